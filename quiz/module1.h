@@ -1,0 +1,34 @@
+#pragma once
+
+#include "domande.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace quiz {
+
+// The score left its signed 16-bit range: a run-time error that stops the run.
+class overflow_punteggio : public std::overflow_error {
+public:
+    overflow_punteggio();
+};
+
+// The state of the one run a start of the program allows.
+struct Module1 {
+    std::int16_t punteggio = 0;
+    std::optional<std::int64_t> secondi; // no value until the first question window exists
+};
+
+// Lowers the score by one, with the same overflow check as every other change of it.
+void togli_punto(std::int16_t& punteggio);
+
+// Classifies the chosen option and applies its effect: right +points, wrong -1, "Non lo so" nothing.
+// Returns the classification, or nothing (and changes nothing) for an option the question lacks.
+std::optional<classifica> applica_risposta(Module1& stato, int numero, std::string_view controllo);
+
+void avvia_orologio(Module1& stato);
+void tick(Module1& stato); // ignored while the clock has not started
+
+} // namespace quiz

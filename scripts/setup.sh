@@ -1,0 +1,28 @@
+#!/bin/sh
+# Installs the Debian packages the program needs (and, with --test, what its tests need), then configures
+# and builds it into build/. Safe to run again: it installs only what is missing.
+set -eu
+cd "$(dirname "$0")/.."
+
+pacchetti="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-urw-base35"
+if [ "${1:-}" = "--test" ]; then
+    pacchetti="$pacchetti xvfb xauth openbox xdotool x11-utils"
+fi
+
+mancanti=""
+for p in $pacchetti; do
+    stato=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$stato" = "installed" ] || mancanti="$mancanti $p"
+done
+
+if [ -n "$mancanti" ]; then
+    echo "Installing:$mancanti"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -q
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $mancanti
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build --parallel "$(nproc)"

@@ -1,0 +1,154 @@
+#include "aiuto.h"
+
+#include <dati_personali.h>
+#include <domanda.h>
+#include <finestra.h>
+#include <inizio.h>
+#include <pulsante_comando.h>
+#include <risultato.h>
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+// Window names in the order of the sequence, position 1 to 23.
+QString nome_in_posizione(int p) {
+    if (p == 1)
+        return QStringLiteral("dati_personali");
+    if (p == 2)
+        return QStringLiteral("inizio");
+    if (p == 23)
+        return QStringLiteral("risultato");
+    return QStringLiteral("domanda%1").arg(p - 2);
+}
+
+Finestra* finestra_in_posizione(Programma& p, int posizione) {
+    for (Finestra* f : p.finestre_create())
+        if (f->objectName() == nome_in_posizione(posizione))
+            return f;
+    return nullptr;
+}
+
+} // namespace
+
+class TestSequenza : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepara_test(); }
+
+    void avvio_col_benvenuto() {
+        Partita partita;
+        BoxVisto benvenuto;
+        QStringList visibili_durante_il_box;
+        QTimer::singleShot(0, [&] { visibili_durante_il_box = finestre_visibili(); });
+        partita.avvia(&benvenuto);
+
+        QCOMPARE(benvenuto.volte, 1);
+        QCOMPARE(benvenuto.titolo, QStringLiteral("Sidrella di astronomia"));
+        QCOMPARE(benvenuto.icona, QMessageBox::NoIcon);
+        QCOMPARE(benvenuto.pulsanti, QStringList{QStringLiteral("OK")});
+        QCOMPARE(benvenuto.testo,
+                 QStringLiteral("Benvenuti \nVi ricordo che per partecipare al sidrella è necessario inserire il "
+                                "vostro nome per l'assegnazione del punteggio finale..\nI dati non saranno "
+                                "soggetti ad alcun tipo di manipolazione\nAutore: Talvenor"));
+        // The box stands alone: the name-entry window is shown only once it is closed.
+        QVERIFY(!visibili_durante_il_box.contains(QStringLiteral("dati_personali")));
+        QCOMPARE(finestre_visibili(), QStringList{QStringLiteral("dati_personali")});
+        QVERIFY(partita.programma.dati_personali().isMaximized());
+        QCOMPARE(partita.programma.finestre_create().size(), std::size_t{1});
+    }
+
+    void tutta_la_sequenza() {
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(2);
+        QCOMPARE(finestre_visibili(), QStringList{QStringLiteral("inizio")});
+        QVERIFY(!partita.programma.stato().secondi.has_value());
+        QTest::mouseClick(partita.programma.inizio().command1(), Qt::LeftButton);
+        QCOMPARE(*partita.programma.stato().secondi, 0);
+        for (int n = 1; n <= 20; ++n) {
+            QCOMPARE(finestre_visibili(), QStringList{QStringLiteral("domanda%1").arg(n)});
+            QVERIFY(partita.programma.domanda(n).isMaximized());
+            QTest::mouseClick(partita.programma.domanda(n).Command1(), Qt::LeftButton);
+        }
+        QCOMPARE(finestre_visibili(), QStringList{QStringLiteral("risultato")});
+        const auto create = partita.programma.finestre_create();
+        QCOMPARE(create.size(), std::size_t{23});
+        for (int p = 1; p <= 23; ++p) {
+            Finestra* f = finestra_in_posizione(partita.programma, p);
+            QCOMPARE(f->volte_mostrata(), 1);
+            QCOMPARE(f->isVisible(), p == 23);
+        }
+        QVERIFY(partita.uscite.empty());
+    }
+
+    void il_timer_corre_a_finestra_nascosta() {
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(4); // domanda2 on screen, domanda1 hidden
+        Domanda& prima = partita.programma.domanda(1);
+        QVERIFY(prima.isHidden());
+        QVERIFY(prima.Timer1()->isActive());
+        QCOMPARE(prima.Timer1()->interval(), 1000);
+        QCOMPARE(prima.Timer1()->timerType(), Qt::PreciseTimer);
+        QTRY_COMPARE_WITH_TIMEOUT(*partita.programma.stato().secondi, 1, 2500);
+        QVERIFY(prima.isHidden());
+    }
+
+    void il_risultato_ferma_il_timer() {
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(23);
+        QVERIFY(!partita.programma.domanda(1).Timer1()->isActive());
+        for (int n = 2; n <= 20; ++n)
+            QVERIFY(partita.programma.domanda(n).Timer1() == nullptr);
+    }
+
+    void fine_del_programma_data() {
+        QTest::addColumn<int>("posizione");
+        QTest::addColumn<QString>("come");
+        QTest::newRow("Uscita subito") << 1 << "pulsante";
+        QTest::newRow("Fine") << 23 << "pulsante";
+        for (int p = 1; p <= 23; ++p)
+            QTest::newRow(qPrintable(QStringLiteral("cornice di %1").arg(nome_in_posizione(p)))) << p << "cornice";
+    }
+
+    void fine_del_programma() {
+        QFETCH(int, posizione);
+        QFETCH(QString, come);
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(posizione);
+        Finestra* f = finestra_in_posizione(partita.programma, posizione);
+        QVERIFY(f->isVisible());
+        if (come == "cornice")
+            QVERIFY(!f->close()); // the frame's close button asks the window to close
+        else if (posizione == 1)
+            QTest::mouseClick(partita.programma.dati_personali().Command1(), Qt::LeftButton);
+        else
+            QTest::mouseClick(partita.programma.risultato().Command1(), Qt::LeftButton);
+
+        QCOMPARE(partita.uscite, std::vector<int>{0});
+        QVERIFY(finestre_visibili().isEmpty());
+        if (partita.programma.finestre_create().size() > 2)
+            QVERIFY(!partita.programma.domanda(1).Timer1()->isActive());
+        if (come == "pulsante" && posizione == 1)
+            QCOMPARE(partita.programma.finestre_create().size(), std::size_t{1});
+    }
+
+    void uscita_dopo_un_rifiuto() {
+        Partita partita;
+        partita.avvia();
+        rispondi_al_box(QMessageBox::Retry);
+        QTest::mouseClick(partita.programma.dati_personali().inserimento_dati(), Qt::LeftButton);
+        QCOMPARE(finestre_visibili(), QStringList{QStringLiteral("dati_personali")});
+        QCOMPARE(partita.programma.finestre_create().size(), std::size_t{2}); // inizio exists, hidden
+        QTest::mouseClick(partita.programma.dati_personali().Command1(), Qt::LeftButton);
+        QCOMPARE(partita.uscite, std::vector<int>{0});
+    }
+};
+
+QTEST_MAIN(TestSequenza)
+#include "tst_sequenza.moc"

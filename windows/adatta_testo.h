@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPaintDevice;
+
+// The font a control draws its text in: the designed one when the text fits its box, otherwise the largest
+// smaller size (in quarter points) at which the whole text shows. The box, its place and the designed font
+// stay as they are; only what is drawn gives way.
+QFont carattere_che_entra(const QFont& progetto, const QString& testo, const QRect& spazio, int flags,
+                          const QPaintDevice* dispositivo);
+
+// Whether `testo`, laid out with `flags` (word wrap included), fits `spazio` whole in `carattere`.
+bool testo_entra(const QFont& carattere, const QString& testo, const QRect& spazio, int flags,
+                 const QPaintDevice* dispositivo);

@@ -1,0 +1,7 @@
+#pragma once
+
+class QApplication;
+
+// What the toolkit needs before the first window: the bundled fonts, the default dialog font, Qt's own
+// Italian strings (message-box buttons, text-box menus), and no quitting behind the program's back.
+void prepara_applicazione(QApplication& app);

@@ -1,0 +1,45 @@
+#include "caratteri.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+
+#include <array>
+#include <utility>
+
+namespace caratteri {
+
+namespace {
+
+// Metric-compatible faces are bundled so that text wraps the same on every machine.
+// "Nimrod", a sturdy newspaper serif, has no free twin: C059 (a Century Schoolbook) comes closest.
+constexpr std::array<std::pair<std::string_view, const char*>, 3> sostituti = {{
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Nimrod", "C059"},
+}};
+
+} // namespace
+
+void registra() {
+    QDirIterator it(QStringLiteral(":/fonts"));
+    while (it.hasNext())
+        QFontDatabase::addApplicationFont(it.next());
+}
+
+QString famiglia(std::string_view faccia) {
+    for (const auto& [progetto, sostituto] : sostituti)
+        if (progetto == faccia)
+            return QString::fromLatin1(sostituto);
+    return QString::fromUtf8(faccia.data(), static_cast<qsizetype>(faccia.size()));
+}
+
+QFont crea(const carattere_progetto& c) {
+    QFont f(famiglia(c.faccia));
+    f.setPointSizeF(c.punti);
+    f.setBold(c.grassetto);
+    f.setItalic(c.corsivo);
+    f.setUnderline(c.sottolineato);
+    return f;
+}
+
+} // namespace caratteri

@@ -1,0 +1,124 @@
+#include "domanda.h"
+
+#include "casella_immagine.h"
+#include "domanda_progetto.h"
+#include "etichetta.h"
+#include "programma.h"
+#include "pulsante_comando.h"
+#include "pulsante_opzione.h"
+#include "risultato.h"
+#include "twips.h"
+
+#include <module1.h>
+
+namespace {
+
+QString testo(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+const quiz::scheda_domanda& scheda_di(int numero) {
+    const quiz::scheda_domanda* s = quiz::domanda(numero);
+    if (s == nullptr)
+        throw std::out_of_range("domanda fuori dall'elenco");
+    return *s;
+}
+
+} // namespace
+
+Domanda::Domanda(Programma& programma, int numero)
+    : Finestra(programma, scheda_di(numero).finestra.data(), testo(scheda_di(numero).didascalia),
+               progetto_della_domanda(numero).client_twips, Stato::massimizzata,
+               progetto_della_domanda(numero).centrata ? Posto::centrato : Posto::predefinito)
+    , m_scheda(scheda_di(numero)) {
+    const progetto_domanda progetto = progetto_della_domanda(numero);
+    const QString etichette[4] = {testo(m_scheda.etichetta_numero), testo(m_scheda.testo),
+                                  testo(m_scheda.punto_interrogativo), testo(m_scheda.avviso_punti)};
+
+    QWidget* precedente = nullptr;
+    for (const controllo_progetto& c : progetto.controlli) {
+        const QByteArray nome(c.nome.data(), static_cast<qsizetype>(c.nome.size()));
+        const QRect posto = c.posto.in_pixel();
+        const int indice = nome.back() - '1';
+        QWidget* w = nullptr;
+        if (nome == "Command1") {
+            m_command1 = new PulsanteComando(this, nome, posto, QStringLiteral("OK"), c.carattere, QColor(Qt::white));
+            connect(m_command1, &QPushButton::clicked, this, &Domanda::Command1_Click);
+            w = m_command1;
+        } else if (nome.startsWith("Option")) {
+            const auto& r = m_scheda.risposte;
+            const auto risposta =
+                std::find_if(r.begin(), r.end(), [&](const quiz::risposta& x) { return x.controllo == c.nome; });
+            auto* o = new PulsanteOpzione(this, nome, posto, c.carattere, testo(risposta->testo));
+            m_opzioni[static_cast<std::size_t>(indice)] = o;
+            w = o;
+        } else if (nome.startsWith("Label")) {
+            const bool centrata = nome == "Label1" || nome == "Label3";
+            auto* e = new Etichetta(this, nome, posto, c.carattere, centrata ? Qt::AlignHCenter : Qt::AlignLeft,
+                                    etichette[indice]);
+            m_etichette[static_cast<std::size_t>(indice)] = e;
+            w = e;
+        } else if (nome == "Picture1") {
+            m_picture1 = new CasellaImmagine(this, nome, posto, QStringLiteral(":/immagini/luna.jpg"));
+            m_picture1->setAccessibleName(QStringLiteral("Immagine della falce di Luna"));
+            w = m_picture1;
+        }
+        if (precedente != nullptr)
+            setTabOrder(precedente, w);
+        precedente = w;
+    }
+
+    // "Non lo so" stands selected from the start; an answer counts only when the selection changes to it,
+    // so clicking the chosen answer again changes nothing.
+    Option(4)->setChecked(true);
+    for (PulsanteOpzione* o : m_opzioni)
+        if (o != nullptr)
+            connect(o, &QAbstractButton::toggled, this, [this, o](bool scelta) {
+                if (scelta)
+                    Option_Click(o);
+            });
+
+    if (progetto.timer) {
+        m_timer1.setTimerType(Qt::PreciseTimer);
+        m_timer1.setInterval(1000);
+        connect(&m_timer1, &QTimer::timeout, this, &Domanda::Timer1_Timer);
+        m_timer1.start();
+    }
+}
+
+void Domanda::Form_Load() {
+    if (m_scheda.numero == 1)
+        quiz::avvia_orologio(m_programma.stato());
+}
+
+void Domanda::ferma_orologio() { m_timer1.stop(); }
+
+void Domanda::Timer1_Timer() { quiz::tick(m_programma.stato()); }
+
+void Domanda::Option_Click(PulsanteOpzione* scelta) {
+    try {
+        quiz::applica_risposta(m_programma.stato(), m_scheda.numero, scelta->objectName().toStdString());
+    } catch (const quiz::overflow_punteggio&) {
+        m_programma.errore_di_esecuzione(QStringLiteral("il punteggio ha superato il valore massimo consentito."));
+        return;
+    }
+    for (PulsanteOpzione* o : m_opzioni)
+        if (o != nullptr && o != scelta)
+            o->setEnabled(false);
+}
+
+void Domanda::Command1_Click() {
+    const int n = m_scheda.numero;
+    if (n <= 2) {
+        m_programma.domanda(n + 1).mostra();
+        nascondi();
+    } else if (n < 20) {
+        nascondi();
+        m_programma.domanda(n + 1).mostra();
+    } else {
+        nascondi();
+        Risultato& risultato = m_programma.risultato();
+        risultato.mostra();
+        const quiz::Module1& stato = m_programma.stato();
+        risultato.scrivi(stato.punteggio, stato.secondi.value_or(0));
+        m_programma.domanda(1).ferma_orologio();
+    }
+}

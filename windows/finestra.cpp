@@ -1,0 +1,49 @@
+#include "finestra.h"
+
+#include "programma.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+Finestra::Finestra(Programma& programma, const char* nome, const QString& didascalia, QSize client_twips,
+                   Stato stato, Posto posto)
+    : m_programma(programma)
+    , m_client(twips::in_pixel(client_twips))
+    , m_stato(stato)
+    , m_posto(posto) {
+    setObjectName(QString::fromLatin1(nome));
+    setWindowTitle(didascalia);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+    resize(m_client);
+}
+
+void Finestra::mostra() {
+    if (m_volte_mostrata++ == 0) {
+        if (m_posto == Posto::centrato) {
+            const QRect schermo = screen()->availableGeometry();
+            move(schermo.center() - QPoint(m_client.width() / 2, m_client.height() / 2));
+        }
+        if (m_stato == Stato::massimizzata)
+            setWindowState(windowState() | Qt::WindowMaximized);
+        QWidget* primo = nextInFocusChain();
+        while (primo != this && !(primo->isEnabled() && (primo->focusPolicy() & Qt::TabFocus)))
+            primo = primo->nextInFocusChain();
+        if (primo != this)
+            primo->setFocus();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Finestra::nascondi() { hide(); }
+
+void Finestra::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    m_programma.termina(0);
+}

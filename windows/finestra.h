@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class Programma;
+
+// One of the program's window designs. It exists at most once: created on first use, then only shown and
+// hidden until the program ends. Its controls are fixed in place; resizing the window moves nothing.
+class Finestra : public QWidget {
+public:
+    enum class Stato { normale, massimizzata };
+    enum class Posto { centrato, predefinito };
+
+    Finestra(Programma& programma, const char* nome, const QString& didascalia, QSize client_twips, Stato stato,
+             Posto posto);
+
+    // Runs once, right after creation, before anything else happens to the window.
+    virtual void Form_Load() {}
+
+    // The first showing places the window as designed and puts the focus on the first control of its
+    // tab order that can take it.
+    void mostra();
+    void nascondi();
+
+    int volte_mostrata() const { return m_volte_mostrata; }
+    QSize client_progettato() const { return m_client; }
+
+protected:
+    // Closing through the frame (close button, Alt+F4, system menu) ends the program, as its own
+    // end buttons do: every later step expects the windows it names to go on existing.
+    void closeEvent(QCloseEvent* e) override;
+
+    Programma& m_programma;
+
+private:
+    QSize m_client;
+    Stato m_stato;
+    Posto m_posto;
+    int m_volte_mostrata = 0;
+};

@@ -1,0 +1,63 @@
+#include "msgbox.h"
+
+#include <QMessageBox>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pulsante = std::pair<QMessageBox::StandardButton, int>;
+
+std::vector<Pulsante> pulsanti(int insieme) {
+    switch (insieme) {
+    case 1:
+        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case 2:
+        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case 3:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case 4:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case 5:
+        return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default:
+        return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+QMessageBox::Icon icona(int codice) {
+    switch (codice) {
+    case 16:
+        return QMessageBox::Critical;
+    case 32:
+        return QMessageBox::Question;
+    case 48:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int MsgBox(const QString& prompt, int flags, const QString& titolo) {
+    QMessageBox box;
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setWindowTitle(titolo.isEmpty() ? titolo_applicazione : titolo);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString(prompt).replace(QChar(13), QChar(10)));
+    box.setIcon(icona(flags & 0xF0));
+    const auto scelte = pulsanti(flags & 0x0F);
+    for (const auto& [pulsante, codice] : scelte)
+        box.addButton(pulsante);
+    box.exec();
+    const auto premuto = box.standardButton(box.clickedButton());
+    for (const auto& [pulsante, codice] : scelte)
+        if (pulsante == premuto)
+            return codice;
+    // Closed without a button (the escape button was removed or none matched): the cancelling answer.
+    return scelte.size() == 1 ? vbOK : vbCancel;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "caratteri.h"
+
+#include <QRadioButton>
+
+// An option button whose caption wraps at word boundaries within its width, as the question windows'
+// long answers need. It is a real radio button: grouping, arrow keys, focus, the disabled state and
+// what a screen reader hears come from QRadioButton. The whole control, not just the mark, takes clicks.
+class PulsanteOpzione : public QRadioButton {
+public:
+    PulsanteOpzione(QWidget* finestra, const char* nome, const QRect& posto, const carattere_progetto& carattere,
+                    const QString& testo);
+
+    const carattere_progetto& carattere_di_progetto() const { return m_progetto; }
+    QFont carattere_disegnato() const;
+    // Where the caption is drawn: right of the mark, the full height of the control.
+    QRect spazio_testo() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    QRect rettangolo_segno() const;
+
+    carattere_progetto m_progetto;
+};
