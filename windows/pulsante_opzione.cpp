@@ -19,6 +19,7 @@ PulsanteOpzione::PulsanteOpzione(QWidget* finestra, const char* nome, const QRec
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
+    setBackgroundRole(QPalette::Window); // a button fills with its Button colour otherwise
     setAutoFillBackground(true);
 }
 
