@@ -37,7 +37,6 @@ void Finestra::mostra() {
             primo->setFocus();
     }
     show();
-    raise();
     activateWindow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "adatta_testo.h"
 
+#include <QFocusEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -64,3 +65,15 @@ void PulsanteOpzione::paintEvent(QPaintEvent*) {
 }
 
 bool PulsanteOpzione::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void PulsanteOpzione::focusInEvent(QFocusEvent* e) {
+    const bool da_tastiera = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    if (da_tastiera && !isChecked()) {
+        for (auto* altro : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (altro != this && altro->autoExclusive() && altro->isChecked() && altro->isEnabled()) {
+                altro->setFocus(e->reason());
+                return;
+            }
+    }
+    QRadioButton::focusInEvent(e);
+}

@@ -7,6 +7,7 @@
 // An option button whose caption wraps at word boundaries within its width, as the question windows'
 // long answers need. It is a real radio button: grouping, arrow keys, focus, the disabled state and
 // what a screen reader hears come from QRadioButton. The whole control, not just the mark, takes clicks.
+// As on the desktop the windows were drawn for, a group is one tab stop, entered at its selected option.
 class PulsanteOpzione : public QRadioButton {
 public:
     PulsanteOpzione(QWidget* finestra, const char* nome, const QRect& posto, const carattere_progetto& carattere,
@@ -19,6 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:

@@ -1,0 +1,128 @@
+#include "aiuto.h"
+
+#include <dati_personali.h>
+#include <domanda.h>
+#include <domande.h>
+#include <etichetta.h>
+#include <inizio.h>
+#include <pulsante_comando.h>
+#include <pulsante_opzione.h>
+#include <risultato.h>
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+// Which option to choose in each question: "giusta", "sbagliata", "Option4" (left as it is) or a control name.
+QString controllo_per(int n, const QString& scelta) {
+    const QString giusta = QString::fromLatin1(quiz::domanda(n)->giusta.data(), 7);
+    if (scelta == "giusta")
+        return giusta;
+    if (scelta == "sbagliata")
+        return giusta == "Option1" ? QStringLiteral("Option2") : QStringLiteral("Option1");
+    return scelta;
+}
+
+const QString commento_massimo = QStringLiteral(
+    "NO COMMENT... GRANDIOSO... IL MASSIMO PUNTEGGIO.. Complimenti genio dell'astronomia!!! Nessuno come te!");
+const QString commento_minimo_lento =
+    QStringLiteral(" Un punteggio più basso è difficle ottenerlo.. sei molto lontano da questa scienza. Che ne "
+                   "dici di avvicinarti un po'!");
+const QString commento_minimo_veloce =
+    QStringLiteral(" Un punteggio più basso del genere è difficile ottenerlo! Non ti sei impegnato ");
+const QString commento_zero_veloce =
+    QStringLiteral("Bravo.. due sono le cose: o non hai risposto a niente o sei zero nel senso che sei migliore "
+                   "dei negativi! Non ti esaltare però");
+const QString commento_zero_lento =
+    QStringLiteral("Equilibrato! ZERO PUNTI!! Eppure..ti sei impegnato.. studia un po' va! ");
+
+} // namespace
+
+class TestPartita : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepara_test(); }
+
+    void partita_intera_data() {
+        QTest::addColumn<QStringList>("scelte"); // one entry per question
+        QTest::addColumn<int>("tick");           // seconds the clock advances during the run
+        QTest::addColumn<QString>("punti");
+        QTest::addColumn<QString>("commento");
+
+        QTest::newRow("tutte giuste") << QStringList(20, "giusta") << 95 << "41" << commento_massimo;
+        QTest::newRow("tutte sbagliate lenta") << QStringList(20, "sbagliata") << 20 << "-20" << commento_minimo_lento;
+        QTest::newRow("tutte sbagliate veloce") << QStringList(20, "sbagliata") << 19 << "-20"
+                                                << commento_minimo_veloce;
+        QTest::newRow("Non lo so in 29 s") << QStringList(20, "Option4") << 29 << "0" << commento_zero_veloce;
+        QTest::newRow("Non lo so in 30 s") << QStringList(20, "Option4") << 30 << "0" << commento_zero_lento;
+        QTest::newRow("Non lo so in meno di un secondo") << QStringList(20, "Option4") << 0 << "0"
+                                                         << commento_zero_veloce;
+
+        // Right on 1-10 (2+1+2+1+3+2+1+1+2+3 = 18), wrong on 11-15 (-5), "Non lo so" on the rest: 13.
+        QStringList misto;
+        for (int n = 1; n <= 20; ++n)
+            misto << (n <= 10 ? "giusta" : n <= 15 ? "sbagliata" : "Option4");
+        QTest::newRow("misto") << misto << 143
+                               << "13"
+                               << QStringLiteral("Il tuo voto è 6.. sei abbastanza preparato ma non all'eccellenza. "
+                                                 "Evviva l'astronomia!");
+    }
+
+    void partita_intera() {
+        QFETCH(QStringList, scelte);
+        QFETCH(int, tick);
+        QFETCH(QString, punti);
+        QFETCH(QString, commento);
+
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(3);
+        Programma& p = partita.programma;
+        for (int n = 1; n <= 20; ++n) {
+            Domanda& d = p.domanda(n);
+            const QString c = controllo_per(n, scelte[n - 1]);
+            if (c != "Option4")
+                QTest::mouseClick(d.findChild<PulsanteOpzione*>(c), Qt::LeftButton);
+            if (n == 10) // the clock goes on behind the later questions
+                for (int s = 0; s < tick; ++s)
+                    p.domanda(1).Timer1_Timer();
+            QTest::mouseClick(d.Command1(), Qt::LeftButton);
+        }
+
+        Risultato& r = p.risultato();
+        QVERIFY(r.isVisible());
+        QCOMPARE(r.points()->text(), punti);
+        QCOMPARE(r.tempo()->text(), QString::number(tick));
+        QCOMPARE(r.commento()->text(), commento);
+        QCOMPARE(r.findChild<Etichetta*>("Label8")->text(), QStringLiteral("- 20"));
+        QCOMPARE(r.findChild<Etichetta*>("Label9")->text(), QStringLiteral(" 41"));
+
+        // The clock has stopped: waiting on the result changes nothing.
+        QVERIFY(!p.domanda(1).Timer1()->isActive());
+        QTest::mouseClick(r.Command1(), Qt::LeftButton);
+        QCOMPARE(partita.uscite, std::vector<int>{0});
+    }
+
+    void il_cognome_non_compare_piu() {
+        Partita partita;
+        partita.avvia();
+        DatiPersonali& d = partita.programma.dati_personali();
+        d.nome()->setText(QStringLiteral("Mario"));
+        d.cognome()->setText(QStringLiteral("Cognomeunico"));
+        QTest::mouseClick(d.inserimento_dati(), Qt::LeftButton);
+        partita.vai_a(23);
+        for (Finestra* f : partita.programma.finestre_create()) {
+            if (f == &d)
+                continue;
+            QVERIFY(!f->windowTitle().contains("Cognomeunico"));
+            for (QLabel* l : f->findChildren<QLabel*>())
+                QVERIFY2(!l->text().contains("Cognomeunico"), qPrintable(f->objectName()));
+        }
+        QCOMPARE(partita.programma.inizio().Label1()->text(), QStringLiteral("Benvenuto Mario"));
+    }
+};
+
+QTEST_MAIN(TestPartita)
+#include "tst_partita.moc"
