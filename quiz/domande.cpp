@@ -13,37 +13,22 @@ constexpr scheda_domanda scheda(int numero, std::string_view finestra, std::stri
                                 std::string_view testo, std::string_view avviso, std::string_view r1,
                                 std::string_view r2, std::string_view r3, std::string_view giusta,
                                 int punti) {
-    return {numero,
-            finestra,
-            astronomia,
-            etichetta,
-            testo,
-            "?",
-            avviso,
-            {{{"Option1", r1}, {"Option2", r2}, {"Option3", r3}, {"Option4", non_lo_so}}},
-            4,
-            giusta,
-            punti,
-            false};
+    return {numero,     finestra,
+            astronomia, etichetta,
+            testo,      "?",
+            avviso,     {{{"Option1", r1}, {"Option2", r2}, {"Option3", r3}, {"Option4", non_lo_so}}},
+            4,          giusta,
+            punti,      false};
 }
 
 // Question 13 has no Option3, and shows a picture.
-constexpr scheda_domanda scheda_con_immagine(int numero, std::string_view finestra, std::string_view etichetta,
-                                             std::string_view testo, std::string_view avviso,
-                                             std::string_view r1, std::string_view r2,
-                                             std::string_view giusta, int punti) {
-    return {numero,
-            finestra,
-            astronomia,
-            etichetta,
-            testo,
-            "?",
-            avviso,
-            {{{"Option1", r1}, {"Option2", r2}, {"Option4", non_lo_so}, {}}},
-            3,
-            giusta,
-            punti,
-            true};
+constexpr scheda_domanda scheda_con_immagine(int numero, std::string_view finestra,
+                                             std::string_view etichetta, std::string_view testo,
+                                             std::string_view avviso, std::string_view r1,
+                                             std::string_view r2, std::string_view giusta, int punti) {
+    return {numero, finestra, astronomia, etichetta,
+            testo,  "?",      avviso,     {{{"Option1", r1}, {"Option2", r2}, {"Option4", non_lo_so}, {}}},
+            3,      giusta,   punti,      true};
 }
 
 constexpr scheda_domanda prima_domanda() {
@@ -57,21 +42,22 @@ constexpr scheda_domanda prima_domanda() {
 
 const std::array<scheda_domanda, 20> elenco_domande = {{
     prima_domanda(),
-    scheda(2, "domanda2", "2.", "Quale di queste costellazioni è circumpolare", "Punti per risposta giusta: +1",
-           "Gemelli", "Cassiopea", "Cigno", "Option2", 1),
+    scheda(2, "domanda2", "2.", "Quale di queste costellazioni è circumpolare",
+           "Punti per risposta giusta: +1", "Gemelli", "Cassiopea", "Cigno", "Option2", 1),
     scheda(3, "domanda3", "3.", "Qual'è la stella più luminosa avente declinazione positiva",
            "Punti per risposta giusta: +2", "Sirio", "Arturo", "Vega", "Option2", 2),
-    scheda(4, "domanda4", "4.", "Che tipo di classe spettrale ha il Sole", "Punti per risposta giusta: +1", "G",
-           "B", "F", "Option1", 1),
+    scheda(4, "domanda4", "4.", "Che tipo di classe spettrale ha il Sole", "Punti per risposta giusta: +1",
+           "G", "B", "F", "Option1", 1),
     scheda(5, "domanda5", "5.", "Un'eclisse di Sole è il risultato di una sovrapposizione: ",
-           "Punti per risposta giusta: +3", "Della Luna tra la Terra e il Sole", "Della Terra tra la Luna e il Sole",
-           "Del Sole tra la Terra e la Luna", "Option1", 3),
-    scheda(6, "domanda6", "6.", "Che cos'è una nebulosa planetaria", "Punti per risposta giusta: +2",
-           "Una nube di gas che circonda un pianeta",
-           "Il risultato dell'espulsione dei gas di una stella di medie dimensioni nella fase finale della sua "
-           "vita ",
-           "Il risultato dell'esplosione di una stella di grandi dimensioni nella fase finale della sua vita",
-           "Option2", 2),
+           "Punti per risposta giusta: +3", "Della Luna tra la Terra e il Sole",
+           "Della Terra tra la Luna e il Sole", "Del Sole tra la Terra e la Luna", "Option1", 3),
+    scheda(
+        6, "domanda6", "6.", "Che cos'è una nebulosa planetaria", "Punti per risposta giusta: +2",
+        "Una nube di gas che circonda un pianeta",
+        "Il risultato dell'espulsione dei gas di una stella di medie dimensioni nella fase finale della sua "
+        "vita ",
+        "Il risultato dell'esplosione di una stella di grandi dimensioni nella fase finale della sua vita",
+        "Option2", 2),
     scheda(7, "domanda7", "7.", "Che cos'è una nebulosa oscura", "Punti per risposta giusta: +1",
            "Una nebulosa che non si riesce a vedere con strumentazione amatoriale perché troppo debole",
            "Una nube di gas freddo che si frappone tra l'osservatore e una nebulosa ad emissione ",
@@ -79,44 +65,51 @@ const std::array<scheda_domanda, 20> elenco_domande = {{
     scheda(8, "domanda8", "8.", "Di che tipo è la galassia in cui viviamo", "Punti per risposta giusta: +1",
            "Ellittica", "A spirale", "Irregolare", "Option2", 1),
     scheda(9, "domanda9", "9.", "A quale altezza sull'orizzonte si trova la stella polare",
-           "Punti per risposta giusta: +2", "A 90° sull'orizzonte", "Ad un'altezza pari alla latitudine del luogo",
-           "Ad un' altezza pari a 90-latitudine del luogo", "Option3", 2),
+           "Punti per risposta giusta: +2", "A 90° sull'orizzonte",
+           "Ad un'altezza pari alla latitudine del luogo", "Ad un' altezza pari a 90-latitudine del luogo",
+           "Option3", 2),
     scheda(10, "domanda10", "10.", "In che direzione il pianeta Venere si può osservare quando è visibile",
            "Punti per risposta giusta: +3", "In direzione Sud", "In direzione Ovest ed Est",
            "Solo in direzione Est", "Option2", 3),
-    scheda(11, "domanda11", "11.",
-           "Una declinazione di 0° alla latitudine di Roma a quale altezza sull'orizzonte corrisponde guardando "
-           "in direzione sud",
-           "Punti per risposta giusta: +4", "Circa 0°", "Circa 80°", "Circa 40°", "Option3", 4),
+    scheda(
+        11, "domanda11", "11.",
+        "Una declinazione di 0° alla latitudine di Roma a quale altezza sull'orizzonte corrisponde guardando "
+        "in direzione sud",
+        "Punti per risposta giusta: +4", "Circa 0°", "Circa 80°", "Circa 40°", "Option3", 4),
     scheda(12, "domanda12", "12.", "Quando è visibile la costellazione di Orione, alla sera",
            "Punti per risposta giusta: +2", "In estate", "In inverno", "Tutte le stagioni", "Option2", 2),
     scheda_con_immagine(13, "domanda13", "13.",
                         "Quando la falce di Luna assume la seguente forma (immagine) si dice che è",
                         "Punti per risposta giusta: +1", "Crescente", "Decrescente", "Option1", 1),
-    scheda(14, "domanda14", "14.",
-           "Che tipo di orbita assume una cometa che passa una sola volta nei pressi del Sole per poi perdersi "
-           "nello spazio",
-           "Punti per risposta giusta: +2",
-           "L'orbita di una cometa qualsiasi, perché nessuna cometa differisce da questo comportamento", "Ellisse",
-           "Iperbole", "Option3", 2),
+    scheda(
+        14, "domanda14", "14.",
+        "Che tipo di orbita assume una cometa che passa una sola volta nei pressi del Sole per poi perdersi "
+        "nello spazio",
+        "Punti per risposta giusta: +2",
+        "L'orbita di una cometa qualsiasi, perché nessuna cometa differisce da questo comportamento",
+        "Ellisse", "Iperbole", "Option3", 2),
     scheda(15, "domanda15", "15.",
-           "Qual è l'ingrandimento raggiunto da un telescopio rifrattore avente una focale di 1000mm e un oculare "
+           "Qual è l'ingrandimento raggiunto da un telescopio rifrattore avente una focale di 1000mm e un "
+           "oculare "
            "di 20mm ",
            "Punti per risposta giusta: +3", "200X", "50X", "20X", "Option2", 3),
     scheda(16, "domanda16", "16.",
-           "Che rapporto d'apertura raggiunge un telescopio riflettore avente un diametro di 20cm e un focale di "
+           "Che rapporto d'apertura raggiunge un telescopio riflettore avente un diametro di 20cm e un "
+           "focale di "
            "1000mm",
            "Punti per risposta giusta: +3", "f/10", "f/15", "f/5", "Option3", 3),
     scheda(17, "domanda17", "17.", "Come evolve una stella delle dimensioni del Sole",
            "Punti per risposta giusta: +2", "Diventa una nana bianca", "Esplode come supernova",
            "Produce una stella di neutroni", "Option1", 2),
     scheda(18, "domanda18", "18.", "Come è catalogato il doppio ammasso di Perseo nel catalogo Messier",
-           "Punti per risposta giusta: +2", "Non esiste nel catalogo di Messier", "M110", "M12", "Option1", 2),
+           "Punti per risposta giusta: +2", "Non esiste nel catalogo di Messier", "M110", "M12", "Option1",
+           2),
     scheda(19, "domanda19", "19.", "Una stella variabile che tipo di relazione ha con una stella doppia",
            "Punti per risposta giusta: +2", "Nessuna",
            "Una stella doppia fisica molto stretta genera una variabile ad eclisse ",
            "Una variabile genera il campo gravitazionale per una stella doppia", "Option2", 2),
-    scheda(20, "domanda20", "20.", "Quale temperatura si deve raggiungere per far fondere l'elio in una stella",
+    scheda(20, "domanda20", "20.",
+           "Quale temperatura si deve raggiungere per far fondere l'elio in una stella",
            "Punti per risposta giusta: +2", "Circa 10.000.000 °C", "Circa 1.000.000.000 °C",
            "Circa 100.000.000 °C", "Option3", 2),
 }};

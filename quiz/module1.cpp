@@ -8,16 +8,20 @@ namespace {
 
 void aggiungi(std::int16_t& punteggio, int delta) {
     const int risultato = int{punteggio} + delta;
-    if (risultato < std::numeric_limits<std::int16_t>::min() || risultato > std::numeric_limits<std::int16_t>::max())
+    if (risultato < std::numeric_limits<std::int16_t>::min() ||
+        risultato > std::numeric_limits<std::int16_t>::max())
         throw overflow_punteggio();
     punteggio = static_cast<std::int16_t>(risultato);
 }
 
 } // namespace
 
-overflow_punteggio::overflow_punteggio() : std::overflow_error("punteggio fuori dall'intervallo a 16 bit") {}
+overflow_punteggio::overflow_punteggio()
+    : std::overflow_error("punteggio fuori dall'intervallo a 16 bit") {}
 
-void togli_punto(std::int16_t& punteggio) { aggiungi(punteggio, -1); }
+void togli_punto(std::int16_t& punteggio) {
+    aggiungi(punteggio, -1);
+}
 
 std::optional<classifica> applica_risposta(Module1& stato, int numero, std::string_view controllo) {
     const auto c = classifica_risposta(numero, controllo);
@@ -36,7 +40,9 @@ std::optional<classifica> applica_risposta(Module1& stato, int numero, std::stri
     return c;
 }
 
-void avvia_orologio(Module1& stato) { stato.secondi = 0; }
+void avvia_orologio(Module1& stato) {
+    stato.secondi = 0;
+}
 
 void tick(Module1& stato) {
     if (stato.secondi)

@@ -1,13 +1,29 @@
 #include "adatta_testo.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 
 bool testo_entra(const QFont& carattere, const QString& testo, const QRect& spazio, int flags,
                  const QPaintDevice* dispositivo) {
-    const QFontMetricsF m(carattere, dispositivo);
-    const QRectF occupato = m.boundingRect(QRectF(spazio), flags | Qt::TextWordWrap, testo);
-    // Half a pixel of grace: the painter rounds the same way.
-    return occupato.width() <= spazio.width() + 0.5 && occupato.height() <= spazio.height() + 0.5;
+    Q_UNUSED(flags); // alignment moves lines about, it does not change how many there are
+    // Laid out as QPainter::drawText lays out wrapped text: whole lines, leading between them.
+    QTextLayout layout(testo, carattere, const_cast<QPaintDevice*>(dispositivo));
+    QTextOption opzioni;
+    opzioni.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(opzioni);
+    const qreal interlinea = QFontMetricsF(carattere, dispositivo).leading();
+    qreal altezza = -interlinea;
+    qreal larghezza = 0;
+    layout.beginLayout();
+    for (QTextLine riga = layout.createLine(); riga.isValid(); riga = layout.createLine()) {
+        riga.setLineWidth(spazio.width());
+        altezza += interlinea + riga.height();
+        larghezza = std::max(larghezza, riga.naturalTextWidth());
+        if (altezza > spazio.height())
+            break;
+    }
+    layout.endLayout();
+    return altezza <= spazio.height() && larghezza <= spazio.width();
 }
 
 QFont carattere_che_entra(const QFont& progetto, const QString& testo, const QRect& spazio, int flags,

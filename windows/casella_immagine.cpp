@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-CasellaImmagine::CasellaImmagine(QWidget* finestra, const char* nome, const QRect& posto, const QString& immagine)
+CasellaImmagine::CasellaImmagine(QWidget* finestra, const char* nome, const QRect& posto,
+                                 const QString& immagine)
     : QFrame(finestra)
     , m_immagine(immagine) {
     setObjectName(QString::fromLatin1(nome));

@@ -39,15 +39,16 @@ DatiPersonali::DatiPersonali(Programma& programma)
                Stato::massimizzata, Posto::centrato)
     , m_sfondo(QStringLiteral(":/immagini/sfondo.bmp")) {
     // Tab order: Label1, nome, Label2, cognome, inserimento_dati, Command1, Label3.
-    new Etichetta(this, "Label1", twips::in_pixel(240, 1200, 2055, 375), caratteri::predefinito, Qt::AlignLeft,
-                  QStringLiteral("Inserite il vostro nome"));
+    new Etichetta(this, "Label1", twips::in_pixel(240, 1200, 2055, 375), caratteri::predefinito,
+                  Qt::AlignLeft, QStringLiteral("Inserite il vostro nome"));
     m_nome = casella_di_testo(this, "nome", twips::in_pixel(2760, 1200, 2535, 375));
-    new Etichetta(this, "Label2", twips::in_pixel(240, 1800, 2055, 375), caratteri::predefinito, Qt::AlignLeft,
-                  QStringLiteral("Inserite il vostro cognome"));
+    new Etichetta(this, "Label2", twips::in_pixel(240, 1800, 2055, 375), caratteri::predefinito,
+                  Qt::AlignLeft, QStringLiteral("Inserite il vostro cognome"));
     m_cognome = casella_di_testo(this, "cognome", twips::in_pixel(2760, 1920, 2535, 375));
-    m_inserimento_dati =
-        new PulsanteComando(this, "inserimento_dati", twips::in_pixel(2280, 2760, 2535, 615), QStringLiteral("OK !"));
-    m_command1 = new PulsanteComando(this, "Command1", twips::in_pixel(6000, 5160, 1095, 495), QStringLiteral("Uscita"));
+    m_inserimento_dati = new PulsanteComando(this, "inserimento_dati", twips::in_pixel(2280, 2760, 2535, 615),
+                                             QStringLiteral("OK !"));
+    m_command1 = new PulsanteComando(this, "Command1", twips::in_pixel(6000, 5160, 1095, 495),
+                                     QStringLiteral("Uscita"));
     auto* titolo = new Etichetta(this, "Label3", twips::in_pixel(720, 120, 5895, 855),
                                  {.faccia = "Nimrod", .punti = 24, .sottolineato = true}, Qt::AlignHCenter,
                                  QStringLiteral("Inserimento dati..."), Etichetta::Sfondo::trasparente);
@@ -64,7 +65,9 @@ DatiPersonali::DatiPersonali(Programma& programma)
     connect(m_command1, &QPushButton::clicked, this, &DatiPersonali::Command1_Click);
 }
 
-void DatiPersonali::Form_Load() { MsgBox(benvenuto, 0); }
+void DatiPersonali::Form_Load() {
+    MsgBox(benvenuto, 0);
+}
 
 bool DatiPersonali::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
@@ -95,7 +98,8 @@ void DatiPersonali::inserimento_dati_Click() {
         m_programma.inizio().mostra();
         nascondi();
     } else {
-        MsgBox(nome.isEmpty() ? QStringLiteral("Devi inserire il tuo nome") : QStringLiteral("Devi inserire il tuo cognome"),
+        MsgBox(nome.isEmpty() ? QStringLiteral("Devi inserire il tuo nome")
+                              : QStringLiteral("Devi inserire il tuo cognome"),
                21, QStringLiteral("Inserimento dati scorretto"));
         if (m_programma.terminato())
             return;
@@ -103,7 +107,9 @@ void DatiPersonali::inserimento_dati_Click() {
     m_programma.inizio().Label1()->setText(QStringLiteral("Benvenuto ") + m_nome->text());
 }
 
-void DatiPersonali::Command1_Click() { m_programma.termina(0); }
+void DatiPersonali::Command1_Click() {
+    m_programma.termina(0);
+}
 
 void DatiPersonali::paintEvent(QPaintEvent* e) {
     Finestra::paintEvent(e);

@@ -11,6 +11,8 @@ class QLineEdit;
 // The name-entry window, the first of the program: it asks for a first name and a surname and will not
 // go on while either is empty.
 class DatiPersonali : public Finestra {
+    Q_OBJECT
+
 public:
     explicit DatiPersonali(Programma& programma);
 

@@ -13,7 +13,9 @@
 
 namespace {
 
-QString testo(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+QString testo(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
 
 const quiz::scheda_domanda& scheda_di(int numero) {
     const quiz::scheda_domanda* s = quiz::domanda(numero);
@@ -40,20 +42,21 @@ Domanda::Domanda(Programma& programma, int numero)
         const int indice = nome.back() - '1';
         QWidget* w = nullptr;
         if (nome == "Command1") {
-            m_command1 = new PulsanteComando(this, nome, posto, QStringLiteral("OK"), c.carattere, QColor(Qt::white));
+            m_command1 =
+                new PulsanteComando(this, nome, posto, QStringLiteral("OK"), c.carattere, QColor(Qt::white));
             connect(m_command1, &QPushButton::clicked, this, &Domanda::Command1_Click);
             w = m_command1;
         } else if (nome.startsWith("Option")) {
             const auto& r = m_scheda.risposte;
-            const auto risposta =
-                std::find_if(r.begin(), r.end(), [&](const quiz::risposta& x) { return x.controllo == c.nome; });
+            const auto risposta = std::find_if(
+                r.begin(), r.end(), [&](const quiz::risposta& x) { return x.controllo == c.nome; });
             auto* o = new PulsanteOpzione(this, nome, posto, c.carattere, testo(risposta->testo));
             m_opzioni[static_cast<std::size_t>(indice)] = o;
             w = o;
         } else if (nome.startsWith("Label")) {
             const bool centrata = nome == "Label1" || nome == "Label3";
-            auto* e = new Etichetta(this, nome, posto, c.carattere, centrata ? Qt::AlignHCenter : Qt::AlignLeft,
-                                    etichette[indice]);
+            auto* e = new Etichetta(this, nome, posto, c.carattere,
+                                    centrata ? Qt::AlignHCenter : Qt::AlignLeft, etichette[indice]);
             m_etichette[static_cast<std::size_t>(indice)] = e;
             w = e;
         } else if (nome == "Picture1") {
@@ -89,15 +92,20 @@ void Domanda::Form_Load() {
         quiz::avvia_orologio(m_programma.stato());
 }
 
-void Domanda::ferma_orologio() { m_timer1.stop(); }
+void Domanda::ferma_orologio() {
+    m_timer1.stop();
+}
 
-void Domanda::Timer1_Timer() { quiz::tick(m_programma.stato()); }
+void Domanda::Timer1_Timer() {
+    quiz::tick(m_programma.stato());
+}
 
 void Domanda::Option_Click(PulsanteOpzione* scelta) {
     try {
         quiz::applica_risposta(m_programma.stato(), m_scheda.numero, scelta->objectName().toStdString());
     } catch (const quiz::overflow_punteggio&) {
-        m_programma.errore_di_esecuzione(QStringLiteral("il punteggio ha superato il valore massimo consentito."));
+        m_programma.errore_di_esecuzione(
+            QStringLiteral("il punteggio ha superato il valore massimo consentito."));
         return;
     }
     for (PulsanteOpzione* o : m_opzioni)

@@ -15,6 +15,8 @@ class PulsanteOpzione;
 
 // The question window of one question of the bank; domanda1 to domanda20 are twenty of these.
 class Domanda : public Finestra {
+    Q_OBJECT
+
 public:
     Domanda(Programma& programma, int numero);
 

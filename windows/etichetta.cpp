@@ -4,8 +4,9 @@
 
 #include <QPainter>
 
-Etichetta::Etichetta(QWidget* finestra, const char* nome, const QRect& posto, const carattere_progetto& carattere,
-                     Qt::Alignment allineamento, const QString& testo, Sfondo sfondo, Adattamento adattamento)
+Etichetta::Etichetta(QWidget* finestra, const char* nome, const QRect& posto,
+                     const carattere_progetto& carattere, Qt::Alignment allineamento, const QString& testo,
+                     Sfondo sfondo, Adattamento adattamento)
     : QLabel(testo, finestra)
     , m_progetto(carattere)
     , m_adattamento(adattamento) {

@@ -8,6 +8,8 @@
 // button-text colour. A designed text that would not fit is drawn just small enough to show whole;
 // a text that comes from the user (`Adattamento::taglia`) is cut off at the label's edges instead.
 class Etichetta : public QLabel {
+    Q_OBJECT
+
 public:
     enum class Sfondo { opaco, trasparente };
     enum class Adattamento { riduci, taglia };

@@ -40,7 +40,9 @@ void Finestra::mostra() {
     activateWindow();
 }
 
-void Finestra::nascondi() { hide(); }
+void Finestra::nascondi() {
+    hide();
+}
 
 void Finestra::closeEvent(QCloseEvent* e) {
     e->ignore();

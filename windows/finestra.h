@@ -7,12 +7,14 @@ class Programma;
 // One of the program's window designs. It exists at most once: created on first use, then only shown and
 // hidden until the program ends. Its controls are fixed in place; resizing the window moves nothing.
 class Finestra : public QWidget {
+    Q_OBJECT
+
 public:
     enum class Stato { normale, massimizzata };
     enum class Posto { centrato, predefinito };
 
-    Finestra(Programma& programma, const char* nome, const QString& didascalia, QSize client_twips, Stato stato,
-             Posto posto);
+    Finestra(Programma& programma, const char* nome, const QString& didascalia, QSize client_twips,
+             Stato stato, Posto posto);
 
     // Runs once, right after creation, before anything else happens to the window.
     virtual void Form_Load() {}

@@ -6,17 +6,18 @@
 #include "pulsante_comando.h"
 #include "twips.h"
 
-
 namespace {
 
 const QString regole =
-    QStringLiteral("Il sidrella di Astronomia teorico-pratica comprende 20 domande di vario tipo a scelta multipla "
-                   "con assegnazione di un punteggio finale. Il punteggio assegnato per le risposte giuste può "
-                   "variare in base alla difficoltà della domanda. Ogni domanda prevede la possibilità della "
-                   "risposta ") +
+    QStringLiteral(
+        "Il sidrella di Astronomia teorico-pratica comprende 20 domande di vario tipo a scelta multipla "
+        "con assegnazione di un punteggio finale. Il punteggio assegnato per le risposte giuste può "
+        "variare in base alla difficoltà della domanda. Ogni domanda prevede la possibilità della "
+        "risposta ") +
     QStringLiteral("\"Non lo so\"") +
-    QStringLiteral(" che non assegna i punti. N.B. La scelta di una risposta sbagliata prevede la sottrazione di un "
-                   "punto, quindi bisogna essere sicuri delle risposte e non rispondere a caso.");
+    QStringLiteral(
+        " che non assegna i punti. N.B. La scelta di una risposta sbagliata prevede la sottrazione di un "
+        "punto, quindi bisogna essere sicuri delle risposte e non rispondere a caso.");
 
 // The system scroll-bar colour of the desktop the window was drawn on.
 const QColor colore_barra_scorrimento(200, 200, 200);

@@ -7,6 +7,8 @@ class PulsanteComando;
 
 // The start window: the greeting, written from the name-entry window, the rules, and "Inizia !!!".
 class Inizio : public Finestra {
+    Q_OBJECT
+
 public:
     explicit Inizio(Programma& programma);
 

@@ -14,7 +14,8 @@ std::vector<Pulsante> pulsanti(int insieme) {
     case 1:
         return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
     case 2:
-        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        return {
+            {QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
     case 3:
         return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
     case 4:

@@ -8,7 +8,8 @@
 
 #include <stdexcept>
 
-Programma::Programma(Uscita uscita) : m_uscita(std::move(uscita)) {}
+Programma::Programma(Uscita uscita)
+    : m_uscita(std::move(uscita)) {}
 
 Programma::~Programma() = default;
 
@@ -20,9 +21,13 @@ template <class F, class... A> F& Programma::slot(std::unique_ptr<F>& s, A&&... 
     return *s;
 }
 
-DatiPersonali& Programma::dati_personali() { return slot(m_dati_personali); }
+DatiPersonali& Programma::dati_personali() {
+    return slot(m_dati_personali);
+}
 
-Inizio& Programma::inizio() { return slot(m_inizio); }
+Inizio& Programma::inizio() {
+    return slot(m_inizio);
+}
 
 Domanda& Programma::domanda(int numero) {
     if (numero < 1 || numero > static_cast<int>(m_domande.size()))
@@ -30,7 +35,9 @@ Domanda& Programma::domanda(int numero) {
     return slot(m_domande[static_cast<std::size_t>(numero - 1)], numero);
 }
 
-Risultato& Programma::risultato() { return slot(m_risultato); }
+Risultato& Programma::risultato() {
+    return slot(m_risultato);
+}
 
 std::vector<Finestra*> Programma::finestre_create() const {
     std::vector<Finestra*> f;

@@ -5,8 +5,9 @@
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
-PulsanteComando::PulsanteComando(QWidget* finestra, const char* nome, const QRect& posto, const QString& testo,
-                                 const carattere_progetto& carattere, std::optional<QColor> colore_grafico)
+PulsanteComando::PulsanteComando(QWidget* finestra, const char* nome, const QRect& posto,
+                                 const QString& testo, const carattere_progetto& carattere,
+                                 std::optional<QColor> colore_grafico)
     : QPushButton(testo, finestra)
     , m_progetto(carattere)
     , m_colore(colore_grafico) {

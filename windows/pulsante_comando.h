@@ -10,6 +10,8 @@
 // and by Enter while it has the focus. A held-down key presses it once, not once per auto-repeat.
 // A graphical-style button paints its face in its own back colour, whatever the platform style.
 class PulsanteComando : public QPushButton {
+    Q_OBJECT
+
 public:
     PulsanteComando(QWidget* finestra, const char* nome, const QRect& posto, const QString& testo,
                     const carattere_progetto& carattere = caratteri::predefinito,

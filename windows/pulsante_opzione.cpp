@@ -64,7 +64,9 @@ void PulsanteOpzione::paintEvent(QPaintEvent*) {
     }
 }
 
-bool PulsanteOpzione::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool PulsanteOpzione::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
 
 void PulsanteOpzione::focusInEvent(QFocusEvent* e) {
     const bool da_tastiera = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;

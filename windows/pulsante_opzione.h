@@ -9,9 +9,11 @@
 // what a screen reader hears come from QRadioButton. The whole control, not just the mark, takes clicks.
 // As on the desktop the windows were drawn for, a group is one tab stop, entered at its selected option.
 class PulsanteOpzione : public QRadioButton {
+    Q_OBJECT
+
 public:
-    PulsanteOpzione(QWidget* finestra, const char* nome, const QRect& posto, const carattere_progetto& carattere,
-                    const QString& testo);
+    PulsanteOpzione(QWidget* finestra, const char* nome, const QRect& posto,
+                    const carattere_progetto& carattere, const QString& testo);
 
     const carattere_progetto& carattere_di_progetto() const { return m_progetto; }
     QFont carattere_disegnato() const;

@@ -1,16 +1,18 @@
 #include "risultato.h"
 
 #include "etichetta.h"
+#include "progetto.h"
 #include "programma.h"
 #include "pulsante_comando.h"
-#include "progetto.h"
 #include "twips.h"
 
 #include <commento.h>
 
 namespace {
 
-constexpr carattere_progetto sans(double punti) { return {.faccia = "MS Sans Serif", .punti = punti}; }
+constexpr carattere_progetto sans(double punti) {
+    return {.faccia = "MS Sans Serif", .punti = punti};
+}
 
 struct etichetta_progetto {
     const char* nome;
@@ -32,7 +34,10 @@ const etichetta_progetto etichette[] = {
     {"Label7", "Punteggio massimo:", {720, 4680, 1935, 375}, sans(9.75)},
     {"Label8", "- 20", {2520, 4320, 615, 255}, caratteri::predefinito},
     {"Label9", " 41", {2640, 4680, 615, 255}, caratteri::predefinito},
-    {"commento", "", {720, 5280, 9495, 1095}, {.faccia = "MS Sans Serif", .punti = 13.5, .grassetto = true, .corsivo = true}},
+    {"commento",
+     "",
+     {720, 5280, 9495, 1095},
+     {.faccia = "MS Sans Serif", .punti = 13.5, .grassetto = true, .corsivo = true}},
 };
 
 } // namespace
@@ -66,4 +71,6 @@ void Risultato::scrivi(std::int16_t punteggio, std::int64_t secondi) {
         m_commento->setText(QString::fromUtf8(c->data(), static_cast<qsizetype>(c->size())));
 }
 
-void Risultato::Command1_Click() { m_programma.termina(0); }
+void Risultato::Command1_Click() {
+    m_programma.termina(0);
+}

@@ -9,6 +9,8 @@ class PulsanteComando;
 
 // The result window: score, seconds, the comment, and a fixed summary of the lowest and highest score.
 class Risultato : public Finestra {
+    Q_OBJECT
+
 public:
     explicit Risultato(Programma& programma);
 

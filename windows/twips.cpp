@@ -12,9 +12,13 @@ qreal dpi() {
     return schermo != nullptr ? schermo->logicalDotsPerInch() : 96.0;
 }
 
-int in_pixel(int twips) { return static_cast<int>(std::lround(twips * dpi() / 1440.0)); }
+int in_pixel(int twips) {
+    return static_cast<int>(std::lround(twips * dpi() / 1440.0));
+}
 
-QSize in_pixel(QSize t) { return {in_pixel(t.width()), in_pixel(t.height())}; }
+QSize in_pixel(QSize t) {
+    return {in_pixel(t.width()), in_pixel(t.height())};
+}
 
 QRect in_pixel(int left, int top, int width, int height) {
     // Convert the edges, not the sizes, so that neighbouring controls stay flush at any density.

@@ -7,18 +7,22 @@ using namespace quiz;
 namespace {
 const QString basso_veloce =
     " Un punteggio più basso del genere è difficile ottenerlo! Non ti sei impegnato ";
-const QString basso_lento = " Un punteggio più basso è difficle ottenerlo.. sei molto lontano da questa scienza. "
-                            "Che ne dici di avvicinarti un po'!";
+const QString basso_lento =
+    " Un punteggio più basso è difficle ottenerlo.. sei molto lontano da questa scienza. "
+    "Che ne dici di avvicinarti un po'!";
 const QString fascia2 = " Un pochino ti sarai pure impegnato ma i risultati... l'astronomia rimane un mondo "
                         "accessibile anche per te!";
 const QString fascia3 =
     " Non sei bravo ma... forse potresti con un po' d'impegno migliorare e facendo meno il furbo!";
-const QString zero_veloce = "Bravo.. due sono le cose: o non hai risposto a niente o sei zero nel senso che sei "
-                            "migliore dei negativi! Non ti esaltare però";
+const QString zero_veloce =
+    "Bravo.. due sono le cose: o non hai risposto a niente o sei zero nel senso che sei "
+    "migliore dei negativi! Non ti esaltare però";
 const QString zero_lento = "Equilibrato! ZERO PUNTI!! Eppure..ti sei impegnato.. studia un po' va! ";
 const QString voto5 = "Il tuo voto è 5.. non disperare c'è chi fa peggio di te. L'astronomia è tutta per te!";
-const QString voto6 = "Il tuo voto è 6.. sei abbastanza preparato ma non all'eccellenza. Evviva l'astronomia!";
-const QString voto8 = "Il tuo voto è 8.. sei proprio in gamba. Complimenti anche se non sei ai massimi livelli!";
+const QString voto6 =
+    "Il tuo voto è 6.. sei abbastanza preparato ma non all'eccellenza. Evviva l'astronomia!";
+const QString voto8 =
+    "Il tuo voto è 8.. sei proprio in gamba. Complimenti anche se non sei ai massimi livelli!";
 const QString voto9 =
     "Il tuo voto è 9.. o sei uno studioso della materia o sai già molte molte cose.. Complimenti comunque!!";
 const QString massimo =

@@ -7,7 +7,9 @@
 using namespace quiz;
 
 namespace {
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 } // namespace
 
 class TestDomande : public QObject {
@@ -79,26 +81,36 @@ private slots:
         QTest::addColumn<QString>("controllo");
         QTest::addColumn<QString>("testo");
         QTest::addColumn<int>("tipo");
-        QTest::newRow("Arturo sbagliata in 1") << 1 << "Option2" << "Arturo" << int(esito::sbagliata);
-        QTest::newRow("Arturo giusta in 3") << 3 << "Option2" << "Arturo" << int(esito::giusta);
-        QTest::newRow("Regolo") << 1 << "Option1" << "Regolo" << int(esito::giusta);
-        QTest::newRow("13 Crescente") << 13 << "Option1" << "Crescente" << int(esito::giusta);
-        QTest::newRow("13 Decrescente") << 13 << "Option2" << "Decrescente" << int(esito::sbagliata);
-        QTest::newRow("9 latitudine") << 9 << "Option2" << "Ad un'altezza pari alla latitudine del luogo"
-                                      << int(esito::sbagliata);
-        QTest::newRow("9 90-latitudine") << 9 << "Option3" << "Ad un' altezza pari a 90-latitudine del luogo"
-                                         << int(esito::giusta);
-        QTest::newRow("6 con spazio finale")
-            << 6 << "Option2"
-            << "Il risultato dell'espulsione dei gas di una stella di medie dimensioni nella fase finale della sua vita "
-            << int(esito::giusta);
+        QTest::newRow("Arturo sbagliata in 1") << 1 << "Option2"
+                                               << "Arturo" << int(esito::sbagliata);
+        QTest::newRow("Arturo giusta in 3") << 3 << "Option2"
+                                            << "Arturo" << int(esito::giusta);
+        QTest::newRow("Regolo") << 1 << "Option1"
+                                << "Regolo" << int(esito::giusta);
+        QTest::newRow("13 Crescente") << 13 << "Option1"
+                                      << "Crescente" << int(esito::giusta);
+        QTest::newRow("13 Decrescente") << 13 << "Option2"
+                                        << "Decrescente" << int(esito::sbagliata);
+        QTest::newRow("9 latitudine")
+            << 9 << "Option2"
+            << "Ad un'altezza pari alla latitudine del luogo" << int(esito::sbagliata);
+        QTest::newRow("9 90-latitudine")
+            << 9 << "Option3"
+            << "Ad un' altezza pari a 90-latitudine del luogo" << int(esito::giusta);
+        QTest::newRow("6 con spazio finale") << 6 << "Option2"
+                                             << "Il risultato dell'espulsione dei gas di una stella di medie "
+                                                "dimensioni nella fase finale della sua vita "
+                                             << int(esito::giusta);
         QTest::newRow("7 con spazio finale")
-            << 7 << "Option2" << "Una nube di gas freddo che si frappone tra l'osservatore e una nebulosa ad emissione "
+            << 7 << "Option2"
+            << "Una nube di gas freddo che si frappone tra l'osservatore e una nebulosa ad emissione "
             << int(esito::giusta);
         QTest::newRow("19 con spazio finale")
-            << 19 << "Option2" << "Una stella doppia fisica molto stretta genera una variabile ad eclisse "
+            << 19 << "Option2"
+            << "Una stella doppia fisica molto stretta genera una variabile ad eclisse "
             << int(esito::giusta);
-        QTest::newRow("20 gradi") << 20 << "Option1" << "Circa 10.000.000 °C" << int(esito::sbagliata);
+        QTest::newRow("20 gradi") << 20 << "Option1"
+                                  << "Circa 10.000.000 °C" << int(esito::sbagliata);
     }
 
     void classifica_per_nome_non_per_testo() {
@@ -108,8 +120,8 @@ private slots:
         QFETCH(int, tipo);
         const scheda_domanda* s = domanda(numero);
         const auto o = s->opzioni();
-        const auto r = std::find_if(o.begin(), o.end(),
-                                    [&](const risposta& x) { return q(x.controllo) == controllo; });
+        const auto r =
+            std::find_if(o.begin(), o.end(), [&](const risposta& x) { return q(x.controllo) == controllo; });
         QVERIFY(r != o.end());
         QCOMPARE(q(r->testo), testo);
         const auto c = classifica_risposta(numero, controllo.toStdString());
@@ -149,10 +161,12 @@ private slots:
         QTest::newRow("11 il più lungo") << 11
                                          << "Una declinazione di 0° alla latitudine di Roma a quale altezza "
                                             "sull'orizzonte corrisponde guardando in direzione sud";
-        QTest::newRow("13") << 13 << "Quando la falce di Luna assume la seguente forma (immagine) si dice che è";
-        QTest::newRow("15 spazio finale") << 15
-                                          << "Qual è l'ingrandimento raggiunto da un telescopio rifrattore avente "
-                                             "una focale di 1000mm e un oculare di 20mm ";
+        QTest::newRow("13") << 13
+                            << "Quando la falce di Luna assume la seguente forma (immagine) si dice che è";
+        QTest::newRow("15 spazio finale")
+            << 15
+            << "Qual è l'ingrandimento raggiunto da un telescopio rifrattore avente "
+               "una focale di 1000mm e un oculare di 20mm ";
     }
 
     void testi_esatti() {
@@ -162,7 +176,8 @@ private slots:
     }
 
     void caratteri_ammessi() {
-        // Besides ASCII the texts use five letters only; no double quote, tab or line break; six end in a space.
+        // Besides ASCII the texts use five letters only; no double quote, tab or line break; six end in a
+        // space.
         const QString ammessi = QStringLiteral("èéòù°");
         int con_spazio_finale = 0;
         qsizetype piu_lungo = 0;

@@ -8,10 +8,14 @@ using namespace quiz;
 
 namespace {
 
-std::string giusta(int n) { return std::string(domanda(n)->giusta); }
+std::string giusta(int n) {
+    return std::string(domanda(n)->giusta);
+}
 
 // A wrong answer of question n: Option2 where Option1 is right, Option1 elsewhere.
-std::string sbagliata(int n) { return giusta(n) == "Option1" ? "Option2" : "Option1"; }
+std::string sbagliata(int n) {
+    return giusta(n) == "Option1" ? "Option2" : "Option1";
+}
 
 } // namespace
 
@@ -38,7 +42,9 @@ private slots:
         QFETCH(int, atteso);
         Module1 s;
         for (int n = 1; n <= 20; ++n) {
-            const std::string c = scelta == "giusta" ? giusta(n) : scelta == "sbagliata" ? sbagliata(n) : "Option4";
+            const std::string c = scelta == "giusta"      ? giusta(n)
+                                  : scelta == "sbagliata" ? sbagliata(n)
+                                                          : "Option4";
             QVERIFY(applica_risposta(s, n, c).has_value());
         }
         QCOMPARE(int(s.punteggio), atteso);
@@ -80,8 +86,10 @@ private slots:
     void overflow_data() {
         QTest::addColumn<int>("partenza");
         QTest::addColumn<QString>("controllo");
-        QTest::newRow("giusta oltre il massimo") << int(std::numeric_limits<std::int16_t>::max()) - 1 << "Option1";
-        QTest::newRow("sbagliata sotto il minimo") << int(std::numeric_limits<std::int16_t>::min()) << "Option2";
+        QTest::newRow("giusta oltre il massimo")
+            << int(std::numeric_limits<std::int16_t>::max()) - 1 << "Option1";
+        QTest::newRow("sbagliata sotto il minimo")
+            << int(std::numeric_limits<std::int16_t>::min()) << "Option2";
     }
 
     void overflow() {

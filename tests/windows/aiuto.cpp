@@ -3,6 +3,7 @@
 #include <avvio.h>
 #include <dati_personali.h>
 #include <domanda.h>
+#include <finestra.h>
 #include <inizio.h>
 #include <pulsante_comando.h>
 
@@ -56,6 +57,13 @@ void Partita::vai_a(int posizione) {
         QTest::mouseClick(programma.domanda(n).Command1(), Qt::LeftButton);
 }
 
+Finestra* finestra_di_nome(Programma& programma, const QString& nome) {
+    for (Finestra* f : programma.finestre_create())
+        if (f->objectName() == nome)
+            return f;
+    return nullptr;
+}
+
 QStringList finestre_visibili() {
     QStringList nomi;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -65,4 +73,6 @@ QStringList finestre_visibili() {
     return nomi;
 }
 
-void prepara_test() { prepara_applicazione(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+void prepara_test() {
+    prepara_applicazione(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+}

@@ -32,6 +32,9 @@ struct Partita {
     void vai_a(int posizione);
 };
 
+// The created window of that name, or nullptr.
+Finestra* finestra_di_nome(Programma& programma, const QString& nome);
+
 // The object names of the program's top-level windows on screen.
 QStringList finestre_visibili();
 

@@ -29,7 +29,9 @@ QStringList fermate_di_tab() {
 }
 
 // The four answers as a window has them, Option3 absent in question 13.
-QList<PulsanteOpzione*> opzioni(Domanda& d) { return d.findChildren<PulsanteOpzione*>(); }
+QList<PulsanteOpzione*> opzioni(Domanda& d) {
+    return d.findChildren<PulsanteOpzione*>();
+}
 
 } // namespace
 
@@ -41,7 +43,7 @@ private slots:
 
     void ordine_di_tabulazione_data() {
         QTest::addColumn<int>("numero");
-        QTest::addColumn<QStringList>("ordine"); // every control, by tab index
+        QTest::addColumn<QStringList>("ordine");  // every control, by tab index
         QTest::addColumn<QStringList>("fermate"); // what Tab visits: an answer group is one stop
         const QStringList comune = {"Command1", "Option2", "Option3", "Option1", "Option4",
                                     "Label1",   "Label2",  "Label3",  "Label4"};
@@ -49,14 +51,18 @@ private slots:
             QStringList o = comune;
             QStringList f = {"Command1", "Option4"};
             if (n == 1) {
-                o = {"Label1", "Label2", "Label3", "Command1", "Label4", "Option2", "Option3", "Option4", "Option1"};
+                o = {"Label1",  "Label2",  "Label3",  "Command1", "Label4",
+                     "Option2", "Option3", "Option4", "Option1"};
             } else if (n == 2) {
-                o = {"Command1", "Label4", "Label3", "Label2", "Label1", "Option4", "Option1", "Option3", "Option2"};
+                o = {"Command1", "Label4",  "Label3",  "Label2", "Label1",
+                     "Option4",  "Option1", "Option3", "Option2"};
             } else if (n == 4) {
-                o = {"Option4", "Option1", "Option3", "Option2", "Command1", "Label4", "Label3", "Label2", "Label1"};
+                o = {"Option4", "Option1", "Option3", "Option2", "Command1",
+                     "Label4",  "Label3",  "Label2",  "Label1"};
                 f = {"Option4", "Command1"};
             } else if (n == 13) {
-                o = {"Command1", "Option2", "Option1", "Option4", "Label1", "Label2", "Label3", "Label4", "Picture1"};
+                o = {"Command1", "Option2", "Option1", "Option4", "Label1",
+                     "Label2",   "Label3",  "Label4",  "Picture1"};
                 f = {"Command1", "Option4", "Picture1"};
             }
             QTest::newRow(qPrintable(QStringLiteral("domanda%1").arg(n))) << n << o << f;
@@ -214,8 +220,9 @@ private slots:
         QCOMPARE(d.Label(2)->text(), QStringLiteral("Che cos'è una nebulosa planetaria"));
         QCOMPARE(d.Label(3)->text(), QStringLiteral("?"));
         QCOMPARE(d.Label(4)->text(), QStringLiteral("Punti per risposta giusta: +2"));
-        QCOMPARE(d.Option(2)->text(), QStringLiteral("Il risultato dell'espulsione dei gas di una stella di medie "
-                                                     "dimensioni nella fase finale della sua vita "));
+        QCOMPARE(d.Option(2)->text(),
+                 QStringLiteral("Il risultato dell'espulsione dei gas di una stella di medie "
+                                "dimensioni nella fase finale della sua vita "));
         QCOMPARE(d.Command1()->text(), QStringLiteral("OK"));
         QCOMPARE(partita.programma.domanda(1).windowTitle(), QStringLiteral("Sidrella di astronomia"));
     }

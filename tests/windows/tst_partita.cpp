@@ -14,7 +14,8 @@
 
 namespace {
 
-// Which option to choose in each question: "giusta", "sbagliata", "Option4" (left as it is) or a control name.
+// Which option to choose in each question: "giusta", "sbagliata", "Option4" (left as it is) or a control
+// name.
 QString controllo_per(int n, const QString& scelta) {
     const QString giusta = QString::fromLatin1(quiz::domanda(n)->giusta.data(), 7);
     if (scelta == "giusta")
@@ -24,16 +25,16 @@ QString controllo_per(int n, const QString& scelta) {
     return scelta;
 }
 
-const QString commento_massimo = QStringLiteral(
-    "NO COMMENT... GRANDIOSO... IL MASSIMO PUNTEGGIO.. Complimenti genio dell'astronomia!!! Nessuno come te!");
-const QString commento_minimo_lento =
-    QStringLiteral(" Un punteggio più basso è difficle ottenerlo.. sei molto lontano da questa scienza. Che ne "
-                   "dici di avvicinarti un po'!");
+const QString commento_massimo = QStringLiteral("NO COMMENT... GRANDIOSO... IL MASSIMO PUNTEGGIO.. "
+                                                "Complimenti genio dell'astronomia!!! Nessuno come te!");
+const QString commento_minimo_lento = QStringLiteral(
+    " Un punteggio più basso è difficle ottenerlo.. sei molto lontano da questa scienza. Che ne "
+    "dici di avvicinarti un po'!");
 const QString commento_minimo_veloce =
     QStringLiteral(" Un punteggio più basso del genere è difficile ottenerlo! Non ti sei impegnato ");
-const QString commento_zero_veloce =
-    QStringLiteral("Bravo.. due sono le cose: o non hai risposto a niente o sei zero nel senso che sei migliore "
-                   "dei negativi! Non ti esaltare però");
+const QString commento_zero_veloce = QStringLiteral(
+    "Bravo.. due sono le cose: o non hai risposto a niente o sei zero nel senso che sei migliore "
+    "dei negativi! Non ti esaltare però");
 const QString commento_zero_lento =
     QStringLiteral("Equilibrato! ZERO PUNTI!! Eppure..ti sei impegnato.. studia un po' va! ");
 
@@ -52,22 +53,23 @@ private slots:
         QTest::addColumn<QString>("commento");
 
         QTest::newRow("tutte giuste") << QStringList(20, "giusta") << 95 << "41" << commento_massimo;
-        QTest::newRow("tutte sbagliate lenta") << QStringList(20, "sbagliata") << 20 << "-20" << commento_minimo_lento;
-        QTest::newRow("tutte sbagliate veloce") << QStringList(20, "sbagliata") << 19 << "-20"
-                                                << commento_minimo_veloce;
+        QTest::newRow("tutte sbagliate lenta")
+            << QStringList(20, "sbagliata") << 20 << "-20" << commento_minimo_lento;
+        QTest::newRow("tutte sbagliate veloce")
+            << QStringList(20, "sbagliata") << 19 << "-20" << commento_minimo_veloce;
         QTest::newRow("Non lo so in 29 s") << QStringList(20, "Option4") << 29 << "0" << commento_zero_veloce;
         QTest::newRow("Non lo so in 30 s") << QStringList(20, "Option4") << 30 << "0" << commento_zero_lento;
-        QTest::newRow("Non lo so in meno di un secondo") << QStringList(20, "Option4") << 0 << "0"
-                                                         << commento_zero_veloce;
+        QTest::newRow("Non lo so in meno di un secondo")
+            << QStringList(20, "Option4") << 0 << "0" << commento_zero_veloce;
 
         // Right on 1-10 (2+1+2+1+3+2+1+1+2+3 = 18), wrong on 11-15 (-5), "Non lo so" on the rest: 13.
         QStringList misto;
         for (int n = 1; n <= 20; ++n)
             misto << (n <= 10 ? "giusta" : n <= 15 ? "sbagliata" : "Option4");
-        QTest::newRow("misto") << misto << 143
-                               << "13"
-                               << QStringLiteral("Il tuo voto è 6.. sei abbastanza preparato ma non all'eccellenza. "
-                                                 "Evviva l'astronomia!");
+        QTest::newRow("misto") << misto << 143 << "13"
+                               << QStringLiteral(
+                                      "Il tuo voto è 6.. sei abbastanza preparato ma non all'eccellenza. "
+                                      "Evviva l'astronomia!");
     }
 
     void partita_intera() {

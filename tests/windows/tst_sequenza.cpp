@@ -24,10 +24,7 @@ QString nome_in_posizione(int p) {
 }
 
 Finestra* finestra_in_posizione(Programma& p, int posizione) {
-    for (Finestra* f : p.finestre_create())
-        if (f->objectName() == nome_in_posizione(posizione))
-            return f;
-    return nullptr;
+    return finestra_di_nome(p, nome_in_posizione(posizione));
 }
 
 } // namespace
@@ -49,10 +46,11 @@ private slots:
         QCOMPARE(benvenuto.titolo, QStringLiteral("Sidrella di astronomia"));
         QCOMPARE(benvenuto.icona, QMessageBox::NoIcon);
         QCOMPARE(benvenuto.pulsanti, QStringList{QStringLiteral("OK")});
-        QCOMPARE(benvenuto.testo,
-                 QStringLiteral("Benvenuti \nVi ricordo che per partecipare al sidrella è necessario inserire il "
-                                "vostro nome per l'assegnazione del punteggio finale..\nI dati non saranno "
-                                "soggetti ad alcun tipo di manipolazione\nAutore: Talvenor"));
+        QCOMPARE(
+            benvenuto.testo,
+            QStringLiteral("Benvenuti \nVi ricordo che per partecipare al sidrella è necessario inserire il "
+                           "vostro nome per l'assegnazione del punteggio finale..\nI dati non saranno "
+                           "soggetti ad alcun tipo di manipolazione\nAutore: Talvenor"));
         // The box stands alone: the name-entry window is shown only once it is closed.
         QVERIFY(!visibili_durante_il_box.contains(QStringLiteral("dati_personali")));
         QCOMPARE(finestre_visibili(), QStringList{QStringLiteral("dati_personali")});
@@ -112,7 +110,8 @@ private slots:
         QTest::newRow("Uscita subito") << 1 << "pulsante";
         QTest::newRow("Fine") << 23 << "pulsante";
         for (int p = 1; p <= 23; ++p)
-            QTest::newRow(qPrintable(QStringLiteral("cornice di %1").arg(nome_in_posizione(p)))) << p << "cornice";
+            QTest::newRow(qPrintable(QStringLiteral("cornice di %1").arg(nome_in_posizione(p))))
+                << p << "cornice";
     }
 
     void fine_del_programma() {

@@ -1,0 +1,132 @@
+#include "aiuto.h"
+
+#include <dati_personali.h>
+#include <etichetta.h>
+#include <inizio.h>
+#include <pulsante_comando.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
+
+class TestDatiPersonali : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepara_test(); }
+
+    void convalida_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("cognome");
+        QTest::addColumn<int>("risposta");   // how the validation box is closed
+        QTest::addColumn<QString>("avviso"); // empty: accepted
+
+        const QString manca_nome = QStringLiteral("Devi inserire il tuo nome");
+        const QString manca_cognome = QStringLiteral("Devi inserire il tuo cognome");
+        QTest::newRow("entrambi vuoti") << ""
+                                        << "" << int(QMessageBox::Retry) << manca_nome;
+        QTest::newRow("nome vuoto") << ""
+                                    << "Rossi" << int(QMessageBox::Retry) << manca_nome;
+        QTest::newRow("cognome vuoto") << "Mario"
+                                       << "" << int(QMessageBox::Retry) << manca_cognome;
+        QTest::newRow("Annulla come Riprova") << ""
+                                              << "Rossi" << int(QMessageBox::Cancel) << manca_nome;
+        QTest::newRow("chiuso dalla cornice") << "Mario"
+                                              << "" << int(QMessageBox::NoButton) << manca_cognome;
+        QTest::newRow("uno spazio ciascuno") << " "
+                                             << " " << 0 << "";
+        QTest::newRow("spazi attorno") << "  Anna "
+                                       << "Bianchi" << 0 << "";
+        QTest::newRow("accenti") << "Niccolò"
+                                 << "Forlì" << 0 << "";
+    }
+
+    void convalida() {
+        QFETCH(QString, nome);
+        QFETCH(QString, cognome);
+        QFETCH(int, risposta);
+        QFETCH(QString, avviso);
+
+        Partita partita;
+        partita.avvia();
+        DatiPersonali& d = partita.programma.dati_personali();
+        d.nome()->setText(nome);
+        d.cognome()->setText(cognome);
+        BoxVisto box;
+        if (!avviso.isEmpty())
+            rispondi_al_box(QMessageBox::StandardButton(risposta), &box);
+        QTest::mouseClick(d.inserimento_dati(), Qt::LeftButton);
+
+        // Every press writes the greeting into the start window, accepted or not.
+        QCOMPARE(partita.programma.inizio().Label1()->text(), QStringLiteral("Benvenuto ") + nome);
+        if (avviso.isEmpty()) {
+            QCOMPARE(box.volte, 0);
+            QCOMPARE(finestre_visibili(), QStringList{"inizio"});
+            return;
+        }
+        QCOMPARE(box.volte, 1);
+        QCOMPARE(box.testo, avviso);
+        QCOMPARE(box.titolo, QStringLiteral("Inserimento dati scorretto"));
+        QCOMPARE(box.icona, QMessageBox::Critical);
+        QCOMPARE(box.pulsanti, (QStringList{"Riprova", "Annulla"}));
+        QCOMPARE(finestre_visibili(), QStringList{"dati_personali"});
+        QVERIFY(partita.programma.inizio().isHidden());
+        QCOMPARE(d.nome()->text(), nome);
+        QCOMPARE(d.cognome()->text(), cognome);
+        QVERIFY(partita.uscite.empty());
+
+        // Corrected, the same button goes on.
+        d.nome()->setText(QStringLiteral("Mario"));
+        d.cognome()->setText(QStringLiteral("Rossi"));
+        QTest::mouseClick(d.inserimento_dati(), Qt::LeftButton);
+        QCOMPARE(finestre_visibili(), QStringList{"inizio"});
+        QCOMPARE(partita.programma.inizio().Label1()->text(), QStringLiteral("Benvenuto Mario"));
+    }
+
+    void invio_sposta_il_fuoco() {
+        Partita partita;
+        partita.avvia();
+        DatiPersonali& d = partita.programma.dati_personali();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(QApplication::focusWidget(), d.nome());
+        QTest::keyClicks(d.nome(), QStringLiteral("Mario"));
+        QTest::keyClick(d.nome(), Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), d.cognome());
+        QTest::keyClicks(d.cognome(), QStringLiteral("Rossi"));
+        QTest::keyClick(d.cognome(), Qt::Key_Enter);
+        // On "OK !", not pressed: no check was made and the window stays.
+        QCOMPARE(QApplication::focusWidget(), d.inserimento_dati());
+        QCOMPARE(finestre_visibili(), QStringList{"dati_personali"});
+        QCOMPARE(d.nome()->text(), QStringLiteral("Mario"));
+        QCOMPARE(d.cognome()->text(), QStringLiteral("Rossi"));
+        // The focused button is pressed by Enter like any push button.
+        QTest::keyClick(d.inserimento_dati(), Qt::Key_Return);
+        QCOMPARE(finestre_visibili(), QStringList{"inizio"});
+    }
+
+    void tab_tra_i_controlli() {
+        Partita partita;
+        partita.avvia();
+        DatiPersonali& d = partita.programma.dati_personali();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        const QList<QWidget*> attesi = {d.cognome(), d.inserimento_dati(), d.Command1(), d.nome()};
+        for (QWidget* atteso : attesi) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), atteso);
+        }
+        QVERIFY(!d.inserimento_dati()->isDefault());
+        QVERIFY(!d.Command1()->isDefault());
+    }
+
+    void nessun_limite_di_lunghezza() {
+        Partita partita;
+        partita.avvia();
+        DatiPersonali& d = partita.programma.dati_personali();
+        const QString lungo(100000, QChar(u'a'));
+        d.nome()->setText(lungo);
+        QCOMPARE(d.nome()->text().size(), lungo.size());
+    }
+};
+
+QTEST_MAIN(TestDatiPersonali)
+#include "tst_dati_personali.moc"

@@ -1,0 +1,111 @@
+// The two pictures built into the program match their description.
+#include "aiuto.h"
+
+#include <casella_immagine.h>
+#include <domanda.h>
+
+#include <QImageReader>
+#include <QtTest>
+
+namespace {
+
+bool scuro(const QImage& i, int x, int y) {
+    return qGray(i.pixel(x, y)) < 128;
+}
+
+} // namespace
+
+class TestImmagini : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepara_test(); }
+
+    void falce_di_luna() {
+        QImageReader lettore(QStringLiteral(":/immagini/luna.jpg"));
+        QCOMPARE(lettore.format(), QByteArray("jpeg"));
+        const QImage luna = lettore.read();
+        QCOMPARE(luna.size(), QSize(200, 200));
+        // A baseline JFIF file: its frame header (SOF0) says 8 bits, 200 x 200, three components.
+        QFile file(QStringLiteral(":/immagini/luna.jpg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray dati = file.readAll();
+        QCOMPARE(dati.mid(6, 5), QByteArray("JFIF\0", 5));
+        const qsizetype sof = dati.indexOf(QByteArray("\xFF\xC0", 2));
+        QVERIFY(sof > 0);
+        QCOMPARE(dati.indexOf(QByteArray("\xFF\xC2", 2)), qsizetype(-1)); // not progressive
+        QCOMPARE(quint8(dati[sof + 4]), quint8(8));
+        QCOMPARE(quint8(dati[sof + 9]), quint8(3));
+
+        QRect scuri;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (scuro(luna, x, y))
+                    scuri |= QRect(x, y, 1, 1);
+        QVERIFY(QRect(72, 35, 23, 83).contains(scuri));
+        QVERIFY(scuri.width() > 15 && scuri.height() > 70);
+
+        // About 11 pixels thick at mid-height, a single run of dark pixels.
+        int spessore = 0;
+        int tratti = 0;
+        for (int x = 0; x < 200; ++x) {
+            spessore += scuro(luna, x, 76);
+            tratti += scuro(luna, x, 76) && (x == 0 || !scuro(luna, x - 1, 76));
+        }
+        QVERIFY2(spessore >= 9 && spessore <= 13, qPrintable(QString::number(spessore)));
+        QCOMPARE(tratti, 1);
+
+        // Convex side right, horns pointing left: the horns lie left of the middle of the arc.
+        const auto primo_scuro = [&](int y) {
+            for (int x = 0; x < 200; ++x)
+                if (scuro(luna, x, y))
+                    return x;
+            return -1;
+        };
+        QVERIFY(primo_scuro(40) < primo_scuro(76));
+        QVERIFY(primo_scuro(112) < primo_scuro(76));
+        QVERIFY(qGray(luna.pixel(150, 150)) > 240 && qGray(luna.pixel(5, 190)) > 240);
+    }
+
+    void sfondo_del_nome() {
+        QImageReader lettore(QStringLiteral(":/immagini/sfondo.bmp"));
+        QCOMPARE(lettore.format(), QByteArray("bmp"));
+        const QImage sfondo = lettore.read();
+        QCOMPARE(sfondo.size(), QSize(640, 480));
+        QCOMPARE(sfondo.format(), QImage::Format_Indexed8);
+        QVERIFY(sfondo.colorCount() <= 256);
+        // Light greys only, a pale ground in the corners, relief (light and shade) in the emblem.
+        int minimo = 255;
+        int massimo = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const QRgb p = sfondo.pixel(x, y);
+                QVERIFY(qAbs(qRed(p) - qBlue(p)) < 4 && qAbs(qRed(p) - qGreen(p)) < 4);
+                minimo = std::min(minimo, qGray(p));
+                massimo = std::max(massimo, qGray(p));
+            }
+        QVERIFY(minimo >= 150);
+        QVERIFY(massimo - minimo >= 40);
+        const int angolo = qGray(sfondo.pixel(2, 2));
+        QVERIFY(angolo > 200 && angolo < 250);
+    }
+
+    void la_luna_in_Picture1() {
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(15);
+        CasellaImmagine* casella = partita.programma.domanda(13).Picture1();
+        const QImage vista = casella->grab().toImage();
+        const QImage luna(QStringLiteral(":/immagini/luna.jpg"));
+        // At its own size from the inner top-left corner, cut by the sunken frame, the whole crescent in
+        // view.
+        const QPoint dentro = casella->contentsRect().topLeft();
+        QCOMPARE(casella->contentsRect().size(), QSize(125, 157));
+        for (const QPoint p : {QPoint(83, 76), QPoint(90, 60), QPoint(0, 0), QPoint(124, 156)})
+            QCOMPARE(vista.pixelColor(dentro + p), luna.pixelColor(p));
+        QVERIFY(casella->contentsRect().contains(QRect(72, 35, 23, 83).translated(dentro)));
+    }
+};
+
+QTEST_MAIN(TestImmagini)
+#include "tst_immagini.moc"
