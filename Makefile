@@ -1,4 +1,4 @@
-.PHONY: all run test clean
+.PHONY: all run test screenshots clean
 
 all:
 	./scripts/setup.sh
@@ -10,6 +10,10 @@ run:
 test:
 	./scripts/setup.sh --test
 	cd build && ctest --output-on-failure --timeout 300
+
+screenshots:
+	./scripts/setup.sh
+	QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 ./build/fotografie screenshots
 
 clean:
 	rm -rf build

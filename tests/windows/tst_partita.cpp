@@ -107,6 +107,26 @@ private slots:
         QCOMPARE(partita.uscite, std::vector<int>{0});
     }
 
+    void overflow_del_punteggio_ferma_la_partita() {
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(3);
+        partita.programma.stato().punteggio = 32767;
+        BoxVisto errore;
+        rispondi_al_box(QMessageBox::Ok, &errore);
+        Domanda& d = partita.programma.domanda(1);
+        QTest::mouseClick(d.findChild<PulsanteOpzione*>("Option1"), Qt::LeftButton);
+
+        QCOMPARE(errore.volte, 1);
+        QCOMPARE(errore.titolo, QStringLiteral("Sidrella di astronomia"));
+        QVERIFY(errore.testo.contains(QStringLiteral("punteggio")));
+        QCOMPARE(errore.icona, QMessageBox::Critical);
+        QCOMPARE(partita.uscite, std::vector<int>{1});
+        QCOMPARE(partita.programma.stato().punteggio, 32767);
+        QVERIFY(finestre_visibili().isEmpty());
+        QVERIFY(!d.Timer1()->isActive());
+    }
+
     void il_cognome_non_compare_piu() {
         Partita partita;
         partita.avvia();
