@@ -1,5 +1,7 @@
 #include "pulsante_comando.h"
 
+#include "input_nascosto.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -45,4 +47,10 @@ void PulsanteComando::paintEvent(QPaintEvent* e) {
         fuoco.rect = rect().adjusted(4, 4, -4, -4);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fuoco, &p, this);
     }
+}
+
+bool PulsanteComando::event(QEvent* e) {
+    if (input_a_finestra_nascosta(this, e))
+        return true;
+    return QPushButton::event(e);
 }

@@ -21,6 +21,7 @@ public:
     std::optional<QColor> colore_grafico() const { return m_colore; }
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 

@@ -1,10 +1,15 @@
 #include "pulsante_opzione.h"
 
+#include "input_nascosto.h"
+
 #include "adatta_testo.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace {
 constexpr int flags_testo = Qt::AlignLeft | Qt::AlignVCenter;
@@ -68,14 +73,49 @@ bool PulsanteOpzione::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
 }
 
+// The answers of this window, top to bottom.
+QList<QRadioButton*> PulsanteOpzione::gruppo() const {
+    auto g = parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    std::sort(g.begin(), g.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    return g;
+}
+
 void PulsanteOpzione::focusInEvent(QFocusEvent* e) {
     const bool da_tastiera = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
     if (da_tastiera && !isChecked()) {
-        for (auto* altro : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-            if (altro != this && altro->autoExclusive() && altro->isChecked() && altro->isEnabled()) {
+        for (QRadioButton* altro : gruppo())
+            if (altro->isChecked() && altro->isEnabled()) {
                 altro->setFocus(e->reason());
                 return;
             }
     }
     QRadioButton::focusInEvent(e);
+}
+
+void PulsanteOpzione::keyPressEvent(QKeyEvent* e) {
+    int passo = 0;
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Left)
+        passo = -1;
+    else if (e->key() == Qt::Key_Down || e->key() == Qt::Key_Right)
+        passo = 1;
+    if (passo == 0) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    const auto g = gruppo();
+    const qsizetype n = g.size();
+    for (qsizetype i = g.indexOf(this), k = 1; k < n; ++k) {
+        QRadioButton* prossimo = g[((i + passo * k) % n + n) % n];
+        if (prossimo->isEnabled()) {
+            prossimo->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+bool PulsanteOpzione::event(QEvent* e) {
+    if (input_a_finestra_nascosta(this, e))
+        return true;
+    return QRadioButton::event(e);
 }

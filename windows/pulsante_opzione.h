@@ -8,6 +8,8 @@
 // long answers need. It is a real radio button: grouping, arrow keys, focus, the disabled state and
 // what a screen reader hears come from QRadioButton. The whole control, not just the mark, takes clicks.
 // As on the desktop the windows were drawn for, a group is one tab stop, entered at its selected option.
+// Choosing an answer is final, so the arrow keys only move the focus between the answers; Space (or a
+// click) chooses the focused one.
 class PulsanteOpzione : public QRadioButton {
     Q_OBJECT
 
@@ -21,12 +23,15 @@ public:
     QRect spazio_testo() const;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
     QRect rettangolo_segno() const;
+    QList<QRadioButton*> gruppo() const;
 
     carattere_progetto m_progetto;
 };

@@ -150,7 +150,7 @@ private slots:
             QVERIFY(o->isEnabled());
     }
 
-    void le_frecce_scelgono() {
+    void frecce_e_spazio() {
         Partita partita;
         partita.avvia();
         partita.vai_a(5);
@@ -158,12 +158,73 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(nome_del_fuoco(), QStringLiteral("Option4"));
-        // Up from "Non lo so" is the answer above it, Option3: "Vega", wrong in question 3.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        QCOMPARE(nome_del_fuoco(), QStringLiteral("Option3"));
-        QVERIFY(d.findChild<PulsanteOpzione*>("Option3")->isChecked());
-        QCOMPARE(partita.programma.stato().punteggio, -1);
-        QCOMPARE(fermate_di_tab(), (QStringList{"Option3", "Command1"}));
+        // The arrows move among the answers top to bottom, round the ends, choosing nothing...
+        const QStringList su = {"Option3", "Option2", "Option1", "Option4"};
+        for (const QString& atteso : su) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QCOMPARE(nome_del_fuoco(), atteso);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(nome_del_fuoco(), QStringLiteral("Option2"));
+        QVERIFY(d.Option(4)->isChecked());
+        QCOMPARE(partita.programma.stato().punteggio, 0);
+        // ...and Space chooses: "Arturo", right in question 3.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(d.Option(2)->isChecked());
+        QCOMPARE(partita.programma.stato().punteggio, 2);
+        // Only the chosen answer is left to move to.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(nome_del_fuoco(), QStringLiteral("Option2"));
+        QCOMPARE(fermate_di_tab(), (QStringList{"Option2", "Command1"}));
+    }
+
+    void doppio_clic_su_una_finestra_appena_nascosta() {
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(5);
+        Domanda& d = partita.programma.domanda(3);
+        // A double click is two presses; the second one finds the answer already chosen...
+        QTest::mouseClick(d.Option(2), Qt::LeftButton);
+        QTest::mouseClick(d.Option(2), Qt::LeftButton);
+        QCOMPARE(partita.programma.stato().punteggio, 2);
+        // ...or, on OK, arrives after the first one hid the window.
+        QTest::mouseClick(d.Command1(), Qt::LeftButton);
+        QTest::mouseClick(d.Command1(), Qt::LeftButton);
+        QCOMPARE(finestre_visibili(), QStringList{"domanda4"});
+        QCOMPARE(partita.programma.domanda(4).volte_mostrata(), 1);
+        QVERIFY(partita.programma.finestre_create().size() == 6);
+        QTest::mouseClick(d.Option(1), Qt::LeftButton);
+        QTest::keyClick(d.Command1(), Qt::Key_Space);
+        QCOMPARE(partita.programma.stato().punteggio, 2);
+        QCOMPARE(finestre_visibili(), QStringList{"domanda4"});
+    }
+
+    void invio_tenuto_premuto() {
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(3);
+        // One real press, then hundreds of auto-repeats wherever the focus has gone.
+        QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(partita.programma.domanda(1).Command1(), &premuto);
+        for (int i = 0; i < 300; ++i) {
+            QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(partita.programma.domanda(2).focusWidget(), &ripetuto);
+        }
+        QCOMPARE(finestre_visibili(), QStringList{"domanda2"});
+        // Space likewise: the auto-repeats neither press nor release.
+        PulsanteComando* ok = partita.programma.domanda(2).Command1();
+        QTest::keyPress(ok, Qt::Key_Space);
+        for (int i = 0; i < 300; ++i) {
+            QKeyEvent giu(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+            QApplication::sendEvent(ok, &giu);
+            QKeyEvent su(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+            QApplication::sendEvent(ok, &su);
+        }
+        QCOMPARE(finestre_visibili(), QStringList{"domanda2"});
+        QTest::keyRelease(ok, Qt::Key_Space);
+        QCOMPARE(finestre_visibili(), QStringList{"domanda3"});
+        QCOMPARE(partita.programma.domanda(3).volte_mostrata(), 1);
     }
 
     void ok_da_tastiera_data() {
