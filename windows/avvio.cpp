@@ -1,16 +1,29 @@
 #include "avvio.h"
 
 #include "caratteri.h"
+#include "finestra.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLocale>
 #include <QTranslator>
+
+namespace {
+
+// Each of the program's windows is a window to assistive technology, named by its caption.
+QAccessibleInterface* accessibile_finestra(const QString&, QObject* oggetto) {
+    auto* f = qobject_cast<Finestra*>(oggetto);
+    return f != nullptr ? new QAccessibleWidget(f, QAccessible::Window) : nullptr;
+}
+
+} // namespace
 
 void prepara_applicazione(QApplication& app) {
     app.setApplicationName(QStringLiteral("sidrella"));
     // Only "Uscita", "Fine" and a frame close end the program; stepping between windows never does.
     app.setQuitOnLastWindowClosed(false);
 
+    QAccessible::installFactory(accessibile_finestra);
     caratteri::registra();
     app.setFont(caratteri::crea(caratteri::predefinito));
 

@@ -39,12 +39,17 @@ DatiPersonali::DatiPersonali(Programma& programma)
                Stato::massimizzata, Posto::centrato)
     , m_sfondo(QStringLiteral(":/immagini/sfondo.bmp")) {
     // Tab order: Label1, nome, Label2, cognome, inserimento_dati, Command1, Label3.
-    new Etichetta(this, "Label1", twips::in_pixel(240, 1200, 2055, 375), caratteri::predefinito,
-                  Qt::AlignLeft, QStringLiteral("Inserite il vostro nome"));
+    auto* label1 =
+        new Etichetta(this, "Label1", twips::in_pixel(240, 1200, 2055, 375), caratteri::predefinito,
+                      Qt::AlignLeft, QStringLiteral("Inserite il vostro nome"));
     m_nome = casella_di_testo(this, "nome", twips::in_pixel(2760, 1200, 2535, 375));
-    new Etichetta(this, "Label2", twips::in_pixel(240, 1800, 2055, 375), caratteri::predefinito,
-                  Qt::AlignLeft, QStringLiteral("Inserite il vostro cognome"));
+    auto* label2 =
+        new Etichetta(this, "Label2", twips::in_pixel(240, 1800, 2055, 375), caratteri::predefinito,
+                      Qt::AlignLeft, QStringLiteral("Inserite il vostro cognome"));
     m_cognome = casella_di_testo(this, "cognome", twips::in_pixel(2760, 1920, 2535, 375));
+    // Each text box is named, for assistive technology, by the label beside it.
+    label1->setBuddy(m_nome);
+    label2->setBuddy(m_cognome);
     m_inserimento_dati = new PulsanteComando(this, "inserimento_dati", twips::in_pixel(2280, 2760, 2535, 615),
                                              QStringLiteral("OK !"));
     m_command1 = new PulsanteComando(this, "Command1", twips::in_pixel(6000, 5160, 1095, 495),
@@ -114,5 +119,5 @@ void DatiPersonali::Command1_Click() {
 void DatiPersonali::paintEvent(QPaintEvent* e) {
     Finestra::paintEvent(e);
     QPainter p(this);
-    p.drawPixmap(0, 0, m_sfondo);
+    p.drawPixmap(QRect(QPoint(0, 0), twips::immagine(m_sfondo.size())), m_sfondo);
 }

@@ -60,8 +60,8 @@ Domanda::Domanda(Programma& programma, int numero)
             m_etichette[static_cast<std::size_t>(indice)] = e;
             w = e;
         } else if (nome == "Picture1") {
-            m_picture1 = new CasellaImmagine(this, nome, posto, QStringLiteral(":/immagini/luna.jpg"));
-            m_picture1->setAccessibleName(QStringLiteral("Immagine della falce di Luna"));
+            m_picture1 = new CasellaImmagine(this, nome, posto, QStringLiteral(":/immagini/luna.jpg"),
+                                             QStringLiteral("Immagine: una falce di Luna"));
             w = m_picture1;
         }
         if (precedente != nullptr)

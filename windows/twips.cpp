@@ -27,4 +27,8 @@ QRect in_pixel(int left, int top, int width, int height) {
     return QRect(QPoint(x, y), QPoint(in_pixel(left + width) - 1, in_pixel(top + height) - 1));
 }
 
+QSize immagine(QSize p) {
+    return in_pixel(p * 15);
+}
+
 } // namespace twips

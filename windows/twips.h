@@ -14,4 +14,7 @@ int in_pixel(int twips);
 QSize in_pixel(QSize twips);
 QRect in_pixel(int left, int top, int width, int height);
 
+// The size on this screen of a picture drawn for 96 dpi, whose pixels are 15 twips each.
+QSize immagine(QSize pixel_a_96_dpi);
+
 } // namespace twips
