@@ -108,7 +108,8 @@ private slots:
             attesa.stop();
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box);
             ruolo = QString::number(i->role());
-            testo = i->text(QAccessible::Value) + i->text(QAccessible::Description) + i->text(QAccessible::Name);
+            testo =
+                i->text(QAccessible::Value) + i->text(QAccessible::Description) + i->text(QAccessible::Name);
             for (int k = 0; k < i->childCount(); ++k)
                 testo += i->child(k)->text(QAccessible::Name);
             qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();

@@ -97,13 +97,30 @@ private slots:
         CasellaImmagine* casella = partita.programma.domanda(13).Picture1();
         const QImage vista = casella->grab().toImage();
         const QImage luna(QStringLiteral(":/immagini/luna.jpg"));
-        // At its own size from the inner top-left corner, cut by the sunken frame, the whole crescent in
-        // view.
-        const QPoint dentro = casella->contentsRect().topLeft();
-        QCOMPARE(casella->contentsRect().size(), QSize(125, 157));
-        for (const QPoint p : {QPoint(83, 76), QPoint(90, 60), QPoint(0, 0), QPoint(124, 156)})
-            QCOMPARE(vista.pixelColor(dentro + p), luna.pixelColor(p));
-        QVERIFY(casella->contentsRect().contains(QRect(72, 35, 23, 83).translated(dentro)));
+        // Picture pixels on this screen: 1 at 96 dpi, more on denser screens and scale factors.
+        const qreal scala = casella->logicalDpiX() / 96.0 * vista.devicePixelRatio();
+        const QPoint dentro =
+            (QPointF(casella->contentsRect().topLeft()) * vista.devicePixelRatio()).toPoint();
+        const QRect interno(dentro, casella->contentsRect().size() * vista.devicePixelRatio());
+        // The whole crescent in view...
+        const QRectF falce(QPointF(72, 35) * scala, QSizeF(23, 83) * scala);
+        QVERIFY(QRectF(interno).contains(falce.translated(dentro)));
+        // ...at its own size from the inner top-left corner, each screen pixel one of the picture's own
+        // pixels where it falls, never a blend of them.
+        for (int dy = 0; dy < interno.height(); ++dy)
+            for (int dx = 0; dx < interno.width(); ++dx) {
+                const QColor visto = vista.pixelColor(dentro + QPoint(dx, dy));
+                const int sx = int((dx + 0.5) / scala);
+                const int sy = int((dy + 0.5) / scala);
+                bool trovato = false;
+                for (int j = std::max(0, sy - 1); j <= std::min(199, sy + 1) && !trovato; ++j)
+                    for (int i = std::max(0, sx - 1); i <= std::min(199, sx + 1) && !trovato; ++i)
+                        trovato = luna.pixelColor(i, j) == visto;
+                QVERIFY2(trovato, qPrintable(QStringLiteral("%1,%2").arg(dx).arg(dy)));
+            }
+        qInfo() << "picture pixels drawn" << scala << "screen pixels wide";
+        if (scala == 1)
+            QCOMPARE(casella->contentsRect().size(), QSize(125, 157));
     }
 };
 

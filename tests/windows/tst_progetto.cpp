@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 
 #include <QtTest>
 #include <adatta_testo.h>
@@ -205,6 +206,20 @@ std::vector<Progetto> progetti() {
     return p;
 }
 
+// Pixels on this screen: twips x dpi / 1440, rounded, edge by edge so neighbours stay neighbours.
+int px(int twips) {
+    return qRound(twips * QGuiApplication::primaryScreen()->logicalDotsPerInch() / 1440.0);
+}
+
+QRect px(int left, int top, int width, int height) {
+    return QRect(QPoint(px(left), px(top)), QPoint(px(left + width) - 1, px(top + height) - 1));
+}
+
+bool densita_di_progetto() {
+    return QGuiApplication::primaryScreen()->logicalDotsPerInch() == 96 &&
+           QGuiApplication::primaryScreen()->devicePixelRatio() == 1;
+}
+
 QString famiglia_di(const char* faccia) {
     const QByteArray f(faccia);
     return f == "MS Sans Serif" ? "Liberation Sans" : f == "Times New Roman" ? "Liberation Serif" : "C059";
@@ -255,7 +270,14 @@ class TestProgetto : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepara_test(); }
+    void initTestCase() {
+        prepara_test();
+        const QScreen* s = QGuiApplication::primaryScreen();
+        qInfo().noquote() << QStringLiteral("density %1 dpi (logical %2 x device pixel ratio %3)")
+                                 .arg(s->logicalDotsPerInch() * s->devicePixelRatio())
+                                 .arg(s->logicalDotsPerInch())
+                                 .arg(s->devicePixelRatio());
+    }
 
     void geometria_e_caratteri_data() {
         QTest::addColumn<int>("indice");
@@ -271,7 +293,7 @@ private slots:
         tutte_le_finestre(partita);
         Finestra* f = finestra_di_nome(partita.programma, atteso.finestra);
         QVERIFY(f != nullptr);
-        QCOMPARE(f->client_progettato(), QSize(atteso.width / 15, atteso.height / 15));
+        QCOMPARE(f->client_progettato(), QSize(px(atteso.width), px(atteso.height)));
         QCOMPARE(f->volte_mostrata(), 1);
 
         const auto figli = f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -281,7 +303,7 @@ private slots:
             QVERIFY2(w != nullptr, c.nome);
             if (QByteArray(c.nome) == "Label7") // a control array: check both members
                 label7 = 2;
-            QCOMPARE(w->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
+            QCOMPARE(w->geometry(), px(c.left, c.top, c.width, c.height));
             const auto progetto = carattere_di(w);
             QCOMPARE(progetto.has_value(), c.carattere.has_value());
             if (!c.carattere)
@@ -304,10 +326,20 @@ private slots:
         if (label7 > 0) {
             const auto l7 = f->findChildren<Etichetta*>("Label7");
             QCOMPARE(l7.size(), 2);
-            QCOMPARE(l7[1]->geometry(), QRect(720 / 15, 4680 / 15, 1935 / 15, 375 / 15));
+            QCOMPARE(l7[1]->geometry(), px(720, 4680, 1935, 375));
             QCOMPARE(l7[1]->text(), QStringLiteral("Punteggio massimo:"));
             QCOMPARE(l7[1]->property("Index").toInt(), 1);
         }
+
+        // Controls overlap on this screen exactly where they overlap in the design.
+        for (const Controllo& a : atteso.controlli)
+            for (const Controllo& b : atteso.controlli) {
+                const QRect ta(a.left, a.top, a.width, a.height);
+                const QRect tb(b.left, b.top, b.width, b.height);
+                const QRect pa = f->findChild<QWidget*>(a.nome, Qt::FindDirectChildrenOnly)->geometry();
+                const QRect pb = f->findChild<QWidget*>(b.nome, Qt::FindDirectChildrenOnly)->geometry();
+                QCOMPARE(pa.intersects(pb), ta.intersects(tb));
+            }
 
         // Restored from maximized, the window takes its designed client size.
         QCOMPARE(f->isMaximized(), atteso.massimizzata);
@@ -353,6 +385,8 @@ private slots:
                     testo_intero(c->text(), c->font(), c->rect().adjusted(3, 3, -3, -3), Qt::AlignHCenter));
         }
         qInfo().noquote() << "Drawn smaller to fit:" << adattati.join(", ");
+        if (!densita_di_progetto())
+            return;
         // Question 14's prompt needs four lines at 18 pt where its label holds three.
         QVERIFY(adattati.join(',').contains("domanda14.Label2"));
         Etichetta* domanda14 = partita.programma.domanda(14).Label(2);
@@ -385,14 +419,17 @@ private slots:
         DatiPersonali& d = partita.programma.dati_personali();
         const QImage finestra = d.grab().toImage();
         const QImage sfondo(QStringLiteral(":/immagini/sfondo.bmp"));
+        const qreal dpr = finestra.devicePixelRatio();
         // Label1 is opaque white over the picture; Label3 lets the picture through inside its border.
+        const auto in_immagine = [&](QPoint p) { return (QPointF(p) * dpr).toPoint(); };
         auto* label1 = d.findChild<Etichetta*>("Label1");
-        QCOMPARE(finestra.pixelColor(label1->geometry().bottomRight() - QPoint(2, 2)), QColor(Qt::white));
-        const QPoint dentro_label3 =
-            d.findChild<Etichetta*>("Label3")->geometry().bottomLeft() + QPoint(3, -3);
-        QCOMPARE(finestra.pixelColor(dentro_label3), sfondo.pixelColor(dentro_label3));
-        QCOMPARE(finestra.pixelColor(d.findChild<Etichetta*>("Label3")->geometry().topLeft()),
-                 QColor(Qt::black));
+        QCOMPARE(finestra.pixelColor(in_immagine(label1->geometry().bottomRight() - QPoint(2, 2))),
+                 QColor(Qt::white));
+        // Inside Label3's border, on the plain ground of the picture.
+        const QRect label3 = d.findChild<Etichetta*>("Label3")->geometry();
+        QCOMPARE(finestra.pixelColor(in_immagine(label3.bottomLeft() + QPoint(3, -3))),
+                 sfondo.pixelColor(2, 2));
+        QCOMPARE(finestra.pixelColor(in_immagine(label3.topLeft())), QColor(Qt::black));
     }
 };
 
