@@ -9,6 +9,7 @@
 #include <pulsante_opzione.h>
 #include <risultato.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -125,6 +126,46 @@ private slots:
         QCOMPARE(partita.programma.stato().punteggio, 32767);
         QVERIFY(finestre_visibili().isEmpty());
         QVERIFY(!d.Timer1()->isActive());
+    }
+
+    void solo_con_la_tastiera() {
+        // Tab, the arrow keys, Space and Enter alone, from the welcome box to "Fine", every answer right.
+        const auto tasto = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        const auto fuoco = [] { return QApplication::focusWidget()->objectName(); };
+        Partita partita;
+        QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+        partita.programma.avvia();
+
+        DatiPersonali& d = partita.programma.dati_personali();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mario"));
+        tasto(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rossi"));
+        tasto(Qt::Key_Return);
+        tasto(Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(&partita.programma.inizio()));
+        tasto(Qt::Key_Space);
+
+        for (int n = 1; n <= 20; ++n) {
+            Domanda& q = partita.programma.domanda(n);
+            QVERIFY(QTest::qWaitForWindowActive(&q));
+            for (int i = 0; i < 5 && !fuoco().startsWith("Option"); ++i)
+                tasto(Qt::Key_Tab);
+            QCOMPARE(fuoco(), QStringLiteral("Option4")); // the group is entered at "Non lo so"
+            const auto risposte = quiz::domanda(n)->opzioni();
+            for (std::size_t i = risposte.size() - 1; risposte[i].controllo != quiz::domanda(n)->giusta; --i)
+                tasto(Qt::Key_Up);
+            tasto(Qt::Key_Space);
+            for (int i = 0; i < 5 && fuoco() != "Command1"; ++i)
+                tasto(Qt::Key_Tab);
+            tasto(Qt::Key_Return);
+        }
+        Risultato& r = partita.programma.risultato();
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        QCOMPARE(r.points()->text(), QStringLiteral("41"));
+        QCOMPARE(fuoco(), QStringLiteral("Command1"));
+        tasto(Qt::Key_Space);
+        QCOMPARE(partita.uscite, std::vector<int>{0});
     }
 
     void il_cognome_non_compare_piu() {
