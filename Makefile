@@ -1,4 +1,4 @@
-.PHONY: all run test screenshots clean
+.PHONY: all run test package screenshots clean
 
 all:
 	./scripts/setup.sh
@@ -10,6 +10,10 @@ run:
 test:
 	./scripts/setup.sh --test
 	cd build && ctest --output-on-failure --timeout 300
+
+package:
+	./scripts/setup.sh --test
+	cd build && cpack -G DEB
 
 screenshots:
 	./scripts/setup.sh

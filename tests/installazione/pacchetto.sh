@@ -1,0 +1,31 @@
+#!/bin/bash
+# Builds the .deb from the build tree, checks its control data and file list, and unpacks it into a
+# scratch root where the program must find every library it links.
+# Usage: pacchetto.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+lavoro=$(mktemp -d)
+trap 'rm -rf "$lavoro"' EXIT
+
+errore() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$lavoro/pacchetti" >/dev/null)
+deb=$(find "$lavoro/pacchetti" -maxdepth 1 -name 'sidrella_*.deb')
+[ -n "$deb" ] || errore "no .deb built"
+
+[ "$(dpkg-deb -f "$deb" Package)" = sidrella ] || errore "Package"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || errore "Depends lacks Qt Widgets: $(dpkg-deb -f "$deb" Depends)"
+[ "$(dpkg-deb -f "$deb" Section)" = education ] || errore "Section"
+
+file_list=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+atteso=$(printf '%s\n' ./usr/bin/sidrella \
+    ./usr/share/applications/org.sidrella.Sidrella.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/org.sidrella.Sidrella.svg \
+    ./usr/share/metainfo/org.sidrella.Sidrella.metainfo.xml | sort)
+[ "$file_list" = "$atteso" ] || errore "file list: $file_list"
+
+dpkg -x "$deb" "$lavoro/radice"
+if ldd "$lavoro/radice/usr/bin/sidrella" | grep -q 'not found'; then
+    errore "unresolved libraries"
+fi
+echo "package $(basename "$deb") valid"
