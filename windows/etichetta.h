@@ -21,6 +21,8 @@ public:
     const carattere_progetto& carattere_di_progetto() const { return m_progetto; }
     // The font the current text is drawn in.
     QFont carattere_disegnato() const;
+    // What is laid out and drawn: all of a designed text, as much of a user's text as could show.
+    QString testo_visibile() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,11 +1,14 @@
 #include "aiuto.h"
 
 #include <dati_personali.h>
+#include <domanda.h>
 #include <etichetta.h>
 #include <inizio.h>
 #include <pulsante_comando.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -116,6 +119,49 @@ private slots:
         }
         QVERIFY(!d.inserimento_dati()->isDefault());
         QVERIFY(!d.Command1()->isDefault());
+    }
+
+    void nomi_ostili_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("1 MB incollato") << QString(1 << 20, QChar(u'x'));
+        QTest::newRow("1 MB di parole") << QStringLiteral("Mario ").repeated((1 << 20) / 6);
+        QTest::newRow("emoji") << QStringLiteral("🙂🚀🌕 👩‍🚀🏳️‍🌈");
+        QTest::newRow("da destra a sinistra") << QStringLiteral("מרים שלום عائشة");
+        QTest::newRow("segni combinanti") << QStringLiteral("Z̷̢̛a̴̡͝l̶̨͠g̸̢̛o̵̧͝") + QString(5000, QChar(0x0301));
+        QTest::newRow("caratteri di controllo") << QStringLiteral("A\u0007B\u202EC\u200BD\u0001E\u00ADF");
+        QTest::newRow("uno spazio") << QStringLiteral(" ");
+    }
+
+    void nomi_ostili() {
+        QFETCH(QString, nome);
+        Partita partita;
+        partita.avvia();
+        DatiPersonali& d = partita.programma.dati_personali();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QElapsedTimer t;
+
+        // Pasted at once, as a user would.
+        QApplication::clipboard()->setText(nome);
+        t.start();
+        QTest::keyClick(d.nome(), Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY2(t.elapsed() < 500, qPrintable(QStringLiteral("paste: %1 ms").arg(t.elapsed())));
+        QCOMPARE(d.nome()->text(), nome);
+
+        d.cognome()->setText(QStringLiteral("Rossi"));
+        t.restart();
+        QTest::mouseClick(d.inserimento_dati(), Qt::LeftButton);
+        Inizio& i = partita.programma.inizio();
+        i.repaint(); // the greeting drawn, cut by its label where it is too long
+        QVERIFY2(t.elapsed() < 500, qPrintable(QStringLiteral("OK ! and greeting: %1 ms").arg(t.elapsed())));
+        QCOMPARE(i.Label1()->text(), QStringLiteral("Benvenuto ") + nome);
+        QCOMPARE(finestre_visibili(), QStringList{"inizio"});
+
+        t.restart();
+        QTest::mouseClick(i.command1(), Qt::LeftButton);
+        partita.programma.domanda(1).repaint();
+        QVERIFY2(t.elapsed() < 500, qPrintable(QStringLiteral("Inizia: %1 ms").arg(t.elapsed())));
+        QCOMPARE(finestre_visibili(), QStringList{"domanda1"});
     }
 
     void nessun_limite_di_lunghezza() {
