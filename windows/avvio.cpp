@@ -2,6 +2,7 @@
 
 #include "caratteri.h"
 #include "finestra.h"
+#include "tasti_tenuti.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -24,6 +25,7 @@ void prepara_applicazione(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
 
     QAccessible::installFactory(accessibile_finestra);
+    app.installEventFilter(new TastiTenuti(&app));
     caratteri::registra();
     app.setFont(caratteri::crea(caratteri::predefinito));
 

@@ -5,41 +5,13 @@
 set -euo pipefail
 
 programma=$(realpath "$1")
-if [ -z "${SIDRELLA_X11:-}" ]; then
-    export SIDRELLA_X11=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$programma"
-fi
-
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
-sleep 1
-
-"$programma" &
-pid=$!
-
-errore() { echo "FAIL: $*" >&2; exit 1; }
-
-# Waits until the active window is a new one with this exact title; prints its id.
-precedente=""
-attendi() {
-    local titolo=$1
-    for _ in $(seq 100); do
-        local w
-        w=$(xdotool getactivewindow 2>/dev/null || true)
-        if [ -n "$w" ] && [ "$w" != "$precedente" ] && [ "$(xdotool getwindowname "$w")" = "$titolo" ]; then
-            precedente=$w
-            echo "$w"
-            return
-        fi
-        sleep 0.1
-    done
-    errore "no window titled '$titolo'"
-}
+# shellcheck source=comune_x11.sh
+source "$(dirname "$0")/comune_x11.sh"
+avvia_x11 "$programma"
 
 clic() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-attendi "Sidrella di astronomia" >/dev/null
+lancia
 xdotool key Return
 
 attendi "Finestra Inserimento dati" >/dev/null
@@ -70,13 +42,6 @@ done
 
 attendi "Sidrella di Astronomia - Risultati" >/dev/null
 xdotool key space
-
-stato=0
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && errore "the program is still running after Fine"
-wait "$pid" || stato=$?
-pid=""
+fine_entro 1000
 [ "$stato" -eq 0 ] || errore "exit status $stato"
+echo "ended with status 0 after ${ms} ms"

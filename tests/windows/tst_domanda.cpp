@@ -227,6 +227,31 @@ private slots:
         QCOMPARE(partita.programma.domanda(3).volte_mostrata(), 1);
     }
 
+    void ripetizione_non_riconosciuta() {
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(3);
+        // As the window system delivers keys: to the window, with its timestamps.
+        const auto tasto = [](QWidget* finestra, QEvent::Type tipo, quint64 quando) {
+            QKeyEvent e(tipo, Qt::Key_Return, Qt::NoModifier);
+            e.setTimestamp(quando);
+            QApplication::sendEvent(finestra->windowHandle(), &e);
+        };
+        Domanda& d1 = partita.programma.domanda(1);
+        QVERIFY(QTest::qWaitForWindowActive(&d1));
+        tasto(&d1, QEvent::KeyPress, 1000);
+        Domanda& d2 = partita.programma.domanda(2);
+        QVERIFY(QTest::qWaitForWindowActive(&d2));
+        // The held key's repeat, a release and a press at one instant, not marked as a repeat.
+        tasto(&d2, QEvent::KeyRelease, 1660);
+        tasto(&d2, QEvent::KeyPress, 1660);
+        QCOMPARE(finestre_visibili(), QStringList{"domanda2"});
+        // Let go, then pressed again: a new press.
+        tasto(&d2, QEvent::KeyRelease, 1700);
+        tasto(&d2, QEvent::KeyPress, 1900);
+        QCOMPARE(finestre_visibili(), QStringList{"domanda3"});
+    }
+
     void ok_da_tastiera_data() {
         QTest::addColumn<int>("tasto");
         QTest::newRow("spazio") << int(Qt::Key_Space);

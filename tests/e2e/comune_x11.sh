@@ -1,0 +1,56 @@
+# Shared by the X tests: run under xvfb-run with openbox, start the program, wait for its windows.
+# shellcheck shell=bash
+
+avvia_x11() { # re-runs the calling script under a fresh virtual X server with a window manager
+    if [ -z "${SIDRELLA_X11:-}" ]; then
+        export SIDRELLA_X11=1
+        exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
+    fi
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    trap 'kill $wm 2>/dev/null || true; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
+    sleep 1
+}
+
+errore() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits until the active window is a new one with this exact title; prints its id.
+precedente=""
+attendi() {
+    local titolo=$1
+    for _ in $(seq 100); do
+        local w
+        w=$(xdotool getactivewindow 2>/dev/null || true)
+        if [ -n "$w" ] && [ "$w" != "$precedente" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$titolo" ]; then
+            precedente=$w
+            echo "$w"
+            return
+        fi
+        sleep 0.1
+    done
+    errore "no window titled '$titolo'"
+}
+
+# Starts the program and waits for the welcome box.
+lancia() {
+    precedente=""
+    "$programma" 2>>"${SIDRELLA_LOG:-/dev/null}" &
+    pid=$!
+    attendi "Sidrella di astronomia" >/dev/null
+}
+
+# Waits up to `limite_ms` for the program to end; sets `stato` to its exit status and `ms` to the time taken.
+fine_entro() {
+    local limite_ms=$1 inizio ora
+    inizio=$(date +%s%N)
+    while kill -0 "$pid" 2>/dev/null; do
+        ora=$(date +%s%N)
+        [ $(((ora - inizio) / 1000000)) -le "$limite_ms" ] || errore "still running after ${limite_ms} ms"
+        sleep 0.01
+    done
+    ora=$(date +%s%N)
+    ms=$(((ora - inizio) / 1000000))
+    stato=0
+    wait "$pid" || stato=$?
+    pid=""
+}
