@@ -1,4 +1,4 @@
-.PHONY: all run test package screenshots clean
+.PHONY: all run test package screenshots sanitize memcheck bench clean
 
 all:
 	./scripts/setup.sh
@@ -20,4 +20,28 @@ screenshots:
 	QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 ./build/fotografie screenshots
 
 clean:
-	rm -rf build
+	rm -rf build build-sanitize
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	./scripts/setup.sh --test
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+	cmake --build build-sanitize --parallel "$$(nproc)"
+	cd build-sanitize && \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure --timeout 600
+
+# A whole scripted run (welcome box, names, twenty questions, result, both message boxes) under valgrind.
+memcheck:
+	./scripts/setup.sh --test
+	QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite \
+		--error-exitcode=3 ./build/fotografie "$$(mktemp -d)"
+
+# Start-up, memory and clock against a bare Qt program, on a virtual X server (not part of the tests).
+bench:
+	./scripts/setup.sh --test
+	xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" python3 tools/banco.py

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Start-up, memory and clock benchmark of build/sidrella against a bare Qt program (build/pavimento).
+
+Run through `make bench`, which starts a virtual X server (Xvfb) for it. Prints one Markdown table.
+"""
+import ctypes
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+BUILD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build")
+SIDRELLA = os.path.join(BUILD, "sidrella")
+PAVIMENTO = os.path.join(BUILD, "pavimento")
+GIRI = int(os.environ.get("GIRI", "21"))
+
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+x11.XPending.argtypes = [ctypes.c_void_p]
+x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+MAP_NOTIFY = 19
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+
+
+def avvio_ms(programma, display):
+    """Milliseconds from process start to the first window it maps on the screen."""
+    evento = (ctypes.c_long * 24)()
+    while x11.XPending(display):  # forget what came before
+        x11.XNextEvent(display, evento)
+    inizio = time.perf_counter()
+    processo = subprocess.Popen([programma], stderr=subprocess.DEVNULL)
+    try:
+        while time.perf_counter() - inizio < 20:
+            while x11.XPending(display):
+                x11.XNextEvent(display, evento)
+                if ctypes.c_int.from_buffer(evento).value == MAP_NOTIFY:
+                    return (time.perf_counter() - inizio) * 1000
+            time.sleep(0.0002)
+        raise RuntimeError(programma + " mapped no window")
+    finally:
+        processo.kill()
+        processo.wait()
+
+
+def picco_kib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for riga in f:
+            if riga.startswith("VmHWM:"):
+                return int(riga.split()[1])
+    raise RuntimeError("no VmHWM")
+
+
+def xdotool(*argomenti):
+    return subprocess.run(["xdotool", *argomenti], check=True, capture_output=True, text=True).stdout.strip()
+
+
+def attendi_titolo(titolo, precedente=None):
+    for _ in range(200):
+        try:
+            w = xdotool("getactivewindow")
+            if w != precedente and xdotool("getwindowname", w) == titolo:
+                return w
+        except subprocess.CalledProcessError:
+            pass
+        time.sleep(0.05)
+    raise RuntimeError("no window " + titolo)
+
+
+def memoria_pavimento():
+    p = subprocess.Popen([PAVIMENTO], stderr=subprocess.DEVNULL)
+    attendi_titolo("Sidrella di astronomia")
+    time.sleep(0.5)
+    picco = picco_kib(p.pid)
+    xdotool("key", "Return")
+    p.wait(timeout=10)
+    return picco
+
+
+def memoria_sidrella():
+    """Peak resident memory of a whole run: welcome box, names, twenty answers, the result."""
+    p = subprocess.Popen([SIDRELLA], stderr=subprocess.DEVNULL)
+    w = attendi_titolo("Sidrella di astronomia")
+    xdotool("key", "Return")
+    w = attendi_titolo("Finestra Inserimento dati", w)
+    xdotool("type", "Mario")
+    xdotool("key", "Return")
+    xdotool("type", "Rossi")
+    xdotool("key", "Return", "Return")
+    w = attendi_titolo("Sidrella di Astronomia teorico-pratica", w)
+    xdotool("key", "space")
+    for n in range(1, 21):
+        w = attendi_titolo("Sidrella di astronomia" if n == 1 else "Sidrella di Astronomia", w)
+        # Choose the answer above "Non lo so", then on to OK: domanda4 opens in the answers, domanda13
+        # has its picture between the answers and OK.
+        tasti = {4: ["Up", "space", "Tab", "Return"], 13: ["Tab", "Up", "space", "Tab", "Tab", "Return"]}.get(
+            n, ["Tab", "Up", "space", "Tab", "Return"])
+        xdotool("key", *tasti)
+    attendi_titolo("Sidrella di Astronomia - Risultati", w)
+    time.sleep(0.5)
+    picco = picco_kib(p.pid)
+    xdotool("key", "space")
+    p.wait(timeout=10)
+    return picco
+
+
+def main():
+    display = x11.XOpenDisplay(None)
+    if not display:
+        sys.exit("no X display")
+    x11.XSelectInput(display, x11.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
+    x11.XFlush(display)
+
+    for programma in (PAVIMENTO, SIDRELLA):  # warm the caches once
+        avvio_ms(programma, display)
+    tempi = {PAVIMENTO: [], SIDRELLA: []}
+    rapporti = []
+    for _ in range(GIRI):  # alternating, so that both meet the same machine
+        a = avvio_ms(PAVIMENTO, display)
+        b = avvio_ms(SIDRELLA, display)
+        tempi[PAVIMENTO].append(a)
+        tempi[SIDRELLA].append(b)
+        rapporti.append(b / a)
+
+    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1)
+    try:
+        mem_p = statistics.median(memoria_pavimento() for _ in range(3))
+        mem_s = statistics.median(memoria_sidrella() for _ in range(3))
+    finally:
+        wm.terminate()
+        wm.wait()
+
+    secondi = os.environ.get("SECONDI", "120")
+    deriva = subprocess.run([os.path.join(BUILD, "deriva"), secondi], check=True, capture_output=True,
+                            text=True, env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}).stdout.strip()
+    scarto = float(deriva.split("drift ")[1].split()[0])
+
+    tp, ts = statistics.median(tempi[PAVIMENTO]), statistics.median(tempi[SIDRELLA])
+    rapporto = statistics.median(rapporti)
+    print(f"| measure | floor | sidrella | ratio | target |")
+    print(f"|---|---|---|---|---|")
+    print(f"| start-up to the welcome box on screen, median of {GIRI} (ms) | {tp:.1f} | {ts:.1f} | "
+          f"{rapporto:.3f} | ≤ 1.15 {'✓' if rapporto <= 1.15 else '✗'} |")
+    print(f"| peak resident memory, whole run (MiB) | {mem_p / 1024:.1f} | {mem_s / 1024:.1f} | "
+          f"{mem_s / mem_p:.3f} | ≤ 1.3 {'✓' if mem_s / mem_p <= 1.3 else '✗'} |")
+    print(f"| `secondi` against the wall clock over {secondi} s (s) | | {scarto:+.3f} | | "
+          f"≤ 1 {'✓' if abs(scarto) <= 1 else '✗'} |")
+
+
+if __name__ == "__main__":
+    main()
