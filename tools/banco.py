@@ -49,11 +49,13 @@ def avvio_ms(programma, display):
 
 
 def picco_kib(pid):
+    """Peak resident memory, and of it the shared memory of window backing stores, in KiB."""
+    valori = {}
     with open(f"/proc/{pid}/status") as f:
         for riga in f:
-            if riga.startswith("VmHWM:"):
-                return int(riga.split()[1])
-    raise RuntimeError("no VmHWM")
+            chiave, _, resto = riga.partition(":")
+            valori[chiave] = resto.split()[0] if resto.split() else "0"
+    return int(valori["VmHWM"]), int(valori["RssShmem"])
 
 
 def xdotool(*argomenti):
@@ -130,8 +132,8 @@ def main():
     wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1)
     try:
-        mem_p = statistics.median(memoria_pavimento() for _ in range(3))
-        mem_s = statistics.median(memoria_sidrella() for _ in range(3))
+        mem_p, shm_p = sorted(memoria_pavimento() for _ in range(3))[1]
+        mem_s, shm_s = sorted(memoria_sidrella() for _ in range(3))[1]
     finally:
         wm.terminate()
         wm.wait()
@@ -149,6 +151,8 @@ def main():
           f"{rapporto:.3f} | ≤ 1.15 {'✓' if rapporto <= 1.15 else '✗'} |")
     print(f"| peak resident memory, whole run (MiB) | {mem_p / 1024:.1f} | {mem_s / 1024:.1f} | "
           f"{mem_s / mem_p:.3f} | ≤ 1.3 {'✓' if mem_s / mem_p <= 1.3 else '✗'} |")
+    print(f"| of which window backing stores, shared with the X server (MiB) | {shm_p / 1024:.1f} | "
+          f"{shm_s / 1024:.1f} | | |")
     print(f"| `secondi` against the wall clock over {secondi} s (s) | | {scarto:+.3f} | | "
           f"≤ 1 {'✓' if abs(scarto) <= 1 else '✗'} |")
 

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <array>
 #include <utility>
@@ -22,8 +23,14 @@ constexpr std::array<std::pair<std::string_view, const char*>, 3> sostituti = {{
 
 void registra() {
     QDirIterator it(QStringLiteral(":/fonts"));
-    while (it.hasNext())
-        QFontDatabase::addApplicationFont(it.next());
+    while (it.hasNext()) {
+        // The fonts are stored uncompressed in the program: registered straight from there, they are read
+        // in place (only the pages a glyph needs), never copied into memory of our own.
+        const QResource file(it.next());
+        const auto dati = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size());
+        QFontDatabase::addApplicationFontFromData(
+            file.compressionAlgorithm() == QResource::NoCompression ? dati : file.uncompressedData());
+    }
 }
 
 QString famiglia(std::string_view faccia) {

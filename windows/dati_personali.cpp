@@ -119,5 +119,5 @@ void DatiPersonali::Command1_Click() {
 void DatiPersonali::paintEvent(QPaintEvent* e) {
     Finestra::paintEvent(e);
     QPainter p(this);
-    p.drawPixmap(QRect(QPoint(0, 0), twips::immagine(m_sfondo.size())), m_sfondo);
+    p.drawImage(QRect(QPoint(0, 0), twips::immagine(m_sfondo.size())), m_sfondo);
 }

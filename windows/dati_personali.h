@@ -2,7 +2,7 @@
 
 #include "finestra.h"
 
-#include <QPixmap>
+#include <QImage>
 
 class Etichetta;
 class PulsanteComando;
@@ -34,7 +34,7 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    QPixmap m_sfondo;
+    QImage m_sfondo; // 8-bit, as stored: a quarter of the memory of a pixmap
     QLineEdit* m_nome;
     QLineEdit* m_cognome;
     PulsanteComando* m_inserimento_dati;

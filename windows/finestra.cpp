@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 Finestra::Finestra(Programma& programma, const char* nome, const QString& didascalia, QSize client_twips,
                    Stato stato, Posto posto)
@@ -42,6 +43,13 @@ void Finestra::mostra() {
 
 void Finestra::nascondi() {
     hide();
+    // A window passed is never shown again, yet it lives on with everything it holds. Its window-system
+    // side (above all its backing store, a screenful of pixels for a maximized window) is released, once
+    // the event that hid it has been handled.
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden())
+            destroy();
+    });
 }
 
 void Finestra::closeEvent(QCloseEvent* e) {
