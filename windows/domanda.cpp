@@ -11,6 +11,8 @@
 
 #include <module1.h>
 
+#include <algorithm>
+
 namespace {
 
 QString testo(std::string_view t) {
@@ -27,11 +29,12 @@ const quiz::scheda_domanda& scheda_di(int numero) {
 } // namespace
 
 Domanda::Domanda(Programma& programma, int numero)
-    : Finestra(programma, scheda_di(numero).finestra.data(), testo(scheda_di(numero).didascalia),
-               progetto_della_domanda(numero).client_twips, Stato::massimizzata,
-               progetto_della_domanda(numero).centrata ? Posto::centrato : Posto::predefinito)
-    , m_scheda(scheda_di(numero)) {
-    const progetto_domanda progetto = progetto_della_domanda(numero);
+    : Domanda(programma, scheda_di(numero), progetto_della_domanda(numero)) {}
+
+Domanda::Domanda(Programma& programma, const quiz::scheda_domanda& scheda, const progetto_domanda& progetto)
+    : Finestra(programma, scheda.finestra.data(), testo(scheda.didascalia), progetto.client_twips,
+               Stato::massimizzata, progetto.centrata ? Posto::centrato : Posto::predefinito)
+    , m_scheda(scheda) {
     const QString etichette[4] = {testo(m_scheda.etichetta_numero), testo(m_scheda.testo),
                                   testo(m_scheda.punto_interrogativo), testo(m_scheda.avviso_punti)};
 
@@ -105,7 +108,7 @@ void Domanda::Option_Click(PulsanteOpzione* scelta) {
         quiz::applica_risposta(m_programma.stato(), m_scheda.numero, scelta->objectName().toStdString());
     } catch (const quiz::overflow_punteggio&) {
         m_programma.errore_di_esecuzione(
-            QStringLiteral("il punteggio ha superato il valore massimo consentito."));
+            QStringLiteral("il punteggio è uscito dai limiti che può assumere."));
         return;
     }
     for (PulsanteOpzione* o : m_opzioni)

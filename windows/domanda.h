@@ -9,6 +9,7 @@
 #include <array>
 
 class CasellaImmagine;
+struct progetto_domanda;
 class Etichetta;
 class PulsanteComando;
 class PulsanteOpzione;
@@ -37,6 +38,8 @@ public:
     void Timer1_Timer();
 
 private:
+    Domanda(Programma& programma, const quiz::scheda_domanda& scheda, const progetto_domanda& progetto);
+
     // Option1_Click .. Option4_Click: applies the answer once and disables every other answer.
     void Option_Click(PulsanteOpzione* scelta);
 
