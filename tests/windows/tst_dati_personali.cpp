@@ -10,7 +10,10 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+
 #include <QtTest>
+#include <memory>
 
 class TestDatiPersonali : public QObject {
     Q_OBJECT
@@ -162,6 +165,17 @@ private slots:
         partita.programma.domanda(1).repaint();
         QVERIFY2(t.elapsed() < 500, qPrintable(QStringLiteral("Inizia: %1 ms").arg(t.elapsed())));
         QCOMPARE(finestre_visibili(), QStringList{"domanda1"});
+    }
+
+    void menu_delle_caselle_in_italiano() {
+        Partita partita;
+        partita.avvia();
+        std::unique_ptr<QMenu> menu(partita.programma.dati_personali().nome()->createStandardContextMenu());
+        QStringList voci;
+        for (QAction* a : menu->actions())
+            voci << a->text().remove(u'&').section(u'\t', 0, 0);
+        QVERIFY2(voci.contains(QStringLiteral("Incolla")) && voci.contains(QStringLiteral("Seleziona tutto")),
+                 qPrintable(voci.join(", ")));
     }
 
     void nessun_limite_di_lunghezza() {
