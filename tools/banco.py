@@ -74,14 +74,19 @@ def attendi_titolo(titolo, precedente=None):
     raise RuntimeError("no window " + titolo)
 
 
+def picco_e_chiudi(processo, tasto):
+    """Reads the peak once the last window has settled, then closes it with `tasto`."""
+    time.sleep(0.5)
+    picco = picco_kib(processo.pid)
+    xdotool("key", tasto)
+    processo.wait(timeout=10)
+    return picco
+
+
 def memoria_pavimento():
     p = subprocess.Popen([PAVIMENTO], stderr=subprocess.DEVNULL)
     attendi_titolo("Sidrella di astronomia")
-    time.sleep(0.5)
-    picco = picco_kib(p.pid)
-    xdotool("key", "Return")
-    p.wait(timeout=10)
-    return picco
+    return picco_e_chiudi(p, "Return")
 
 
 def memoria_sidrella():
@@ -104,11 +109,7 @@ def memoria_sidrella():
             n, ["Tab", "Up", "space", "Tab", "Return"])
         xdotool("key", *tasti)
     attendi_titolo("Sidrella di Astronomia - Risultati", w)
-    time.sleep(0.5)
-    picco = picco_kib(p.pid)
-    xdotool("key", "space")
-    p.wait(timeout=10)
-    return picco
+    return picco_e_chiudi(p, "space")
 
 
 def main():
