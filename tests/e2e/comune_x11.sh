@@ -4,7 +4,15 @@
 avvia_x11() { # re-runs the calling script under a fresh virtual X server with a window manager
     if [ -z "${SIDRELLA_X11:-}" ]; then
         export SIDRELLA_X11=1
-        exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
+        # SIDRELLA_SCALA=2: a 192-dpi screen twice the size, with Qt scaling to match.
+        local scala=${SIDRELLA_SCALA:-1}
+        if [ "$scala" != 1 ]; then
+            export QT_SCALE_FACTOR=$scala
+        fi
+        local schermo dpi
+        schermo=$(awk -v s="$scala" 'BEGIN { printf "%dx%dx24", 1280 * s, 1024 * s }')
+        dpi=$(awk -v s="$scala" 'BEGIN { printf "%d", 96 * s }')
+        exec xvfb-run -a -s "-screen 0 $schermo -dpi $dpi" "$0" "$@"
     fi
     openbox >/dev/null 2>&1 &
     wm=$!

@@ -9,7 +9,13 @@ programma=$(realpath "$1")
 source "$(dirname "$0")/comune_x11.sh"
 avvia_x11 "$programma"
 
-clic() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Client-area pixels at 96 dpi, scaled to the screen's density.
+clic() {
+    local x y
+    x=$(awk -v v="$2" -v s="${SIDRELLA_SCALA:-1}" 'BEGIN { printf "%d", v * s }')
+    y=$(awk -v v="$3" -v s="${SIDRELLA_SCALA:-1}" 'BEGIN { printf "%d", v * s }')
+    xdotool mousemove --window "$1" "$x" "$y" click 1
+}
 
 lancia
 xdotool key Return
@@ -41,6 +47,8 @@ for n in $(seq 1 20); do
 done
 
 attendi "Sidrella di Astronomia - Risultati" >/dev/null
+# SIDRELLA_FOTO=file.png: keep a screenshot of the result to look at (needs ImageMagick).
+[ -z "${SIDRELLA_FOTO:-}" ] || import -window root "$SIDRELLA_FOTO"
 xdotool key space
 fine_entro 1000
 [ "$stato" -eq 0 ] || errore "exit status $stato"
