@@ -1,6 +1,7 @@
 #include "avvio.h"
 
 #include "caratteri.h"
+#include "casella_immagine.h"
 #include "finestra.h"
 #include "tasti_tenuti.h"
 
@@ -11,10 +12,14 @@
 
 namespace {
 
-// Each of the program's windows is a window to assistive technology, named by its caption.
-QAccessibleInterface* accessibile_finestra(const QString&, QObject* oggetto) {
-    auto* f = qobject_cast<Finestra*>(oggetto);
-    return f != nullptr ? new QAccessibleWidget(f, QAccessible::Window) : nullptr;
+// To assistive technology each of the program's windows is a window, named by its caption, and a picture
+// box a graphic, named by its description.
+QAccessibleInterface* accessibile(const QString&, QObject* oggetto) {
+    if (auto* f = qobject_cast<Finestra*>(oggetto))
+        return new QAccessibleWidget(f, QAccessible::Window);
+    if (auto* c = qobject_cast<CasellaImmagine*>(oggetto))
+        return new QAccessibleWidget(c, QAccessible::Graphic);
+    return nullptr;
 }
 
 } // namespace
@@ -24,7 +29,7 @@ void prepara_applicazione(QApplication& app) {
     // Only "Uscita", "Fine" and a frame close end the program; stepping between windows never does.
     app.setQuitOnLastWindowClosed(false);
 
-    QAccessible::installFactory(accessibile_finestra);
+    QAccessible::installFactory(accessibile);
     app.installEventFilter(new TastiTenuti(&app));
     caratteri::registra();
     app.setFont(caratteri::crea(caratteri::predefinito));

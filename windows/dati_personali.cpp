@@ -119,5 +119,11 @@ void DatiPersonali::Command1_Click() {
 void DatiPersonali::paintEvent(QPaintEvent* e) {
     Finestra::paintEvent(e);
     QPainter p(this);
-    p.drawImage(QRect(QPoint(0, 0), twips::immagine(m_sfondo.size())), m_sfondo);
+    const QImage& sfondo = m_sfondo.immagine();
+    p.drawImage(QRect(QPoint(0, 0), twips::immagine(sfondo.size())), sfondo);
+}
+
+void DatiPersonali::hideEvent(QHideEvent* e) {
+    m_sfondo.rilascia();
+    Finestra::hideEvent(e);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "finestra.h"
-
-#include <QImage>
+#include "immagine_risorsa.h"
 
 class Etichetta;
 class PulsanteComando;
@@ -31,10 +30,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    QImage m_sfondo; // 8-bit, as stored: a quarter of the memory of a pixmap
+    ImmagineRisorsa m_sfondo;
     QLineEdit* m_nome;
     QLineEdit* m_cognome;
     PulsanteComando* m_inserimento_dati;
