@@ -38,7 +38,7 @@ QString Etichetta::testo_visibile() const {
     if (m_adattamento == Adattamento::riduci)
         return text();
     // A text that comes from the user can be any length; what lies beyond the label's last line is cut off
-    // anyway, so lay out only as much as could show: no glyph is narrower than a pixel.
+    // anyway, so lay out only as much as could show, counting every character at least a pixel wide.
     const QRect r = contentsRect();
     const int righe = r.height() / std::max(1, fontMetrics().lineSpacing()) + 2;
     const qsizetype massimo = qsizetype(std::max(1, r.width())) * righe;
