@@ -3,9 +3,8 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
-bool testo_entra(const QFont& carattere, const QString& testo, const QRect& spazio, int flags,
+bool testo_entra(const QFont& carattere, const QString& testo, const QRect& spazio,
                  const QPaintDevice* dispositivo) {
-    Q_UNUSED(flags); // alignment moves lines about, it does not change how many there are
     // Laid out as QPainter::drawText lays out wrapped text: whole lines, leading between them.
     QTextLayout layout(testo, carattere, const_cast<QPaintDevice*>(dispositivo));
     QTextOption opzioni;
@@ -26,14 +25,14 @@ bool testo_entra(const QFont& carattere, const QString& testo, const QRect& spaz
     return altezza <= spazio.height() && larghezza <= spazio.width();
 }
 
-QFont carattere_che_entra(const QFont& progetto, const QString& testo, const QRect& spazio, int flags,
+QFont carattere_che_entra(const QFont& progetto, const QString& testo, const QRect& spazio,
                           const QPaintDevice* dispositivo) {
-    if (testo.isEmpty() || testo_entra(progetto, testo, spazio, flags, dispositivo))
+    if (testo.isEmpty() || testo_entra(progetto, testo, spazio, dispositivo))
         return progetto;
     QFont f = progetto;
     for (qreal punti = progetto.pointSizeF() - 0.25; punti >= 1.0; punti -= 0.25) {
         f.setPointSizeF(punti);
-        if (testo_entra(f, testo, spazio, flags, dispositivo))
+        if (testo_entra(f, testo, spazio, dispositivo))
             return f;
     }
     return f;

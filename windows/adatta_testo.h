@@ -9,9 +9,10 @@ class QPaintDevice;
 // The font a control draws its text in: the designed one when the text fits its box, otherwise the largest
 // smaller size (in quarter points) at which the whole text shows. The box, its place and the designed font
 // stay as they are; only what is drawn gives way.
-QFont carattere_che_entra(const QFont& progetto, const QString& testo, const QRect& spazio, int flags,
+QFont carattere_che_entra(const QFont& progetto, const QString& testo, const QRect& spazio,
                           const QPaintDevice* dispositivo);
 
-// Whether `testo`, laid out with `flags` (word wrap included), fits `spazio` whole in `carattere`.
-bool testo_entra(const QFont& carattere, const QString& testo, const QRect& spazio, int flags,
+// Whether `testo`, wrapped at word boundaries, fits `spazio` whole in `carattere`. Alignment only moves the
+// lines about, so it does not matter here.
+bool testo_entra(const QFont& carattere, const QString& testo, const QRect& spazio,
                  const QPaintDevice* dispositivo);

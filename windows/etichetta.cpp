@@ -31,7 +31,7 @@ Etichetta::Etichetta(QWidget* finestra, const char* nome, const QRect& posto,
 QFont Etichetta::carattere_disegnato() const {
     if (m_adattamento == Adattamento::taglia)
         return font();
-    return carattere_che_entra(font(), text(), contentsRect(), int(alignment()), this);
+    return carattere_che_entra(font(), text(), contentsRect(), this);
 }
 
 QString Etichetta::testo_visibile() const {

@@ -45,7 +45,7 @@ QRect PulsanteOpzione::spazio_testo() const {
 }
 
 QFont PulsanteOpzione::carattere_disegnato() const {
-    return carattere_che_entra(font(), text(), spazio_testo(), flags_testo, this);
+    return carattere_che_entra(font(), text(), spazio_testo(), this);
 }
 
 void PulsanteOpzione::paintEvent(QPaintEvent*) {

@@ -377,7 +377,7 @@ private slots:
                     // Just small enough: a quarter point more would not fit.
                     QFont piu_grande = disegnato;
                     piu_grande.setPointSizeF(disegnato.pointSizeF() + 0.25);
-                    QVERIFY(!testo_entra(piu_grande, o->text(), o->spazio_testo(), Qt::AlignLeft, o));
+                    QVERIFY(!testo_entra(piu_grande, o->text(), o->spazio_testo(), o));
                 }
             }
             for (auto* c : f->findChildren<PulsanteComando*>())
