@@ -33,6 +33,7 @@ sanitize:
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		SIDRELLA_RALLENTAMENTO=10 \
 		ctest --output-on-failure --timeout 600
 
 # A whole scripted run (welcome box, names, twenty questions, result, both message boxes) under valgrind.

@@ -49,7 +49,9 @@ lancia() {
 
 # Waits up to `limite_ms` for the program to end; sets `stato` to its exit status and `ms` to the time taken.
 fine_entro() {
-    local limite_ms=$1 inizio ora
+    local limite_ms inizio ora
+    # Instrumented builds are slower at every step; the limit stretches with them.
+    limite_ms=$(awk -v b="$1" -v f="${SIDRELLA_RALLENTAMENTO:-1}" 'BEGIN { if (f <= 0) f = 1; printf "%d", b * f }')
     inizio=$(date +%s%N)
     while kill -0 "$pid" 2>/dev/null; do
         ora=$(date +%s%N)

@@ -76,3 +76,9 @@ QStringList finestre_visibili() {
 void prepara_test() {
     prepara_applicazione(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
+
+qint64 limite_ms(qint64 base) {
+    bool ok = false;
+    const double fattore = qEnvironmentVariable("SIDRELLA_RALLENTAMENTO").toDouble(&ok);
+    return ok && fattore > 0 ? qRound64(base * fattore) : base;
+}

@@ -38,5 +38,9 @@ Finestra* finestra_di_nome(Programma& programma, const QString& nome);
 // The object names of the program's top-level windows on screen.
 QStringList finestre_visibili();
 
+// A time limit in milliseconds, stretched by SIDRELLA_RALLENTAMENTO when the build is instrumented
+// (sanitizers make every step several times slower without making the program any less fit).
+qint64 limite_ms(qint64 base);
+
 // Loads the bundled fonts and Qt's Italian strings, as the program does at start.
 void prepara_test();

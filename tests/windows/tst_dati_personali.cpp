@@ -148,7 +148,7 @@ private slots:
         t.start();
         QTest::keyClick(d.nome(), Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        QVERIFY2(t.elapsed() < 500, qPrintable(QStringLiteral("paste: %1 ms").arg(t.elapsed())));
+        QVERIFY2(t.elapsed() < limite_ms(500), qPrintable(QStringLiteral("paste: %1 ms").arg(t.elapsed())));
         QCOMPARE(d.nome()->text(), nome);
 
         d.cognome()->setText(QStringLiteral("Rossi"));
@@ -156,14 +156,15 @@ private slots:
         QTest::mouseClick(d.inserimento_dati(), Qt::LeftButton);
         Inizio& i = partita.programma.inizio();
         i.repaint(); // the greeting drawn, cut by its label where it is too long
-        QVERIFY2(t.elapsed() < 500, qPrintable(QStringLiteral("OK ! and greeting: %1 ms").arg(t.elapsed())));
+        QVERIFY2(t.elapsed() < limite_ms(500),
+                 qPrintable(QStringLiteral("OK ! and greeting: %1 ms").arg(t.elapsed())));
         QCOMPARE(i.Label1()->text(), QStringLiteral("Benvenuto ") + nome);
         QCOMPARE(finestre_visibili(), QStringList{"inizio"});
 
         t.restart();
         QTest::mouseClick(i.command1(), Qt::LeftButton);
         partita.programma.domanda(1).repaint();
-        QVERIFY2(t.elapsed() < 500, qPrintable(QStringLiteral("Inizia: %1 ms").arg(t.elapsed())));
+        QVERIFY2(t.elapsed() < limite_ms(500), qPrintable(QStringLiteral("Inizia: %1 ms").arg(t.elapsed())));
         QCOMPARE(finestre_visibili(), QStringList{"domanda1"});
     }
 
