@@ -18,7 +18,8 @@ constexpr scheda_domanda scheda(int numero, std::string_view finestra, std::stri
             testo,      "?",
             avviso,     {{{"Option1", r1}, {"Option2", r2}, {"Option3", r3}, {"Option4", non_lo_so}}},
             4,          giusta,
-            punti,      false};
+            punti,      false,
+            false};
 }
 
 // Question 13 has no Option3, and shows a picture.
@@ -28,13 +29,17 @@ constexpr scheda_domanda scheda_con_immagine(int numero, std::string_view finest
                                              std::string_view r2, std::string_view giusta, int punti) {
     return {numero, finestra, astronomia, etichetta,
             testo,  "?",      avviso,     {{{"Option1", r1}, {"Option2", r2}, {"Option4", non_lo_so}, {}}},
-            3,      giusta,   punti,      true};
+            3,      giusta,   punti,      true,
+            false};
 }
 
+// The first question opens the quiz: its window starts the clock, and its caption was written with a
+// small a, unlike the nineteen after it. The caption is kept as the quiz has it.
 constexpr scheda_domanda prima_domanda() {
     auto s = scheda(1, "domanda1", "1.", "Qual'è il nome della stella alfa della costellazione del Leone",
                     "Punti per risposta giusta: +2 ", "Regolo", "Arturo", "Deneb", "Option1", 2);
     s.didascalia = "Sidrella di astronomia";
+    s.orologio = true;
     return s;
 }
 
@@ -64,6 +69,8 @@ const std::array<scheda_domanda, 20> elenco_domande = {{
            "Una nube di gas che genera un buco nero", "Option2", 1),
     scheda(8, "domanda8", "8.", "Di che tipo è la galassia in cui viviamo", "Punti per risposta giusta: +1",
            "Ellittica", "A spirale", "Irregolare", "Option2", 1),
+    // The quiz scores "90-latitudine" as right and the latitude itself as wrong. The bank keeps the quiz
+    // as it was written, not as an astronomer would correct it.
     scheda(9, "domanda9", "9.", "A quale altezza sull'orizzonte si trova la stella polare",
            "Punti per risposta giusta: +2", "A 90° sull'orizzonte",
            "Ad un'altezza pari alla latitudine del luogo", "Ad un' altezza pari a 90-latitudine del luogo",
@@ -123,6 +130,12 @@ const scheda_domanda* domanda(int numero) {
     if (numero < 1 || numero > static_cast<int>(elenco_domande.size()))
         return nullptr;
     return &elenco_domande[static_cast<std::size_t>(numero - 1)];
+}
+
+int domanda_con_orologio() {
+    const auto s = std::find_if(elenco_domande.begin(), elenco_domande.end(),
+                                [](const scheda_domanda& d) { return d.orologio; });
+    return s != elenco_domande.end() ? s->numero : 0;
 }
 
 std::optional<classifica> classifica_risposta(int numero, std::string_view controllo) {

@@ -26,6 +26,7 @@ struct scheda_domanda {
     std::string_view giusta;
     int punti;
     bool immagine; // question 13 shows the crescent Moon
+    bool orologio; // question 1's window owns the one-second timer that counts the whole run
 
     std::span<const risposta> opzioni() const {
         return std::span<const risposta>(risposte).first(static_cast<std::size_t>(numero_risposte));
@@ -44,6 +45,9 @@ extern const std::array<scheda_domanda, 20> elenco_domande;
 
 // The record of question 1..20; nullptr for any other number.
 const scheda_domanda* domanda(int numero);
+
+// The number of the question whose window owns the run's clock (0 if none did).
+int domanda_con_orologio();
 
 // By question number and option control name only, never by text (the same text can be right in
 // one question and wrong in another). Empty for a question or an option that does not exist.

@@ -13,6 +13,7 @@ import time
 BUILD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build")
 SIDRELLA = os.path.join(BUILD, "sidrella")
 PAVIMENTO = os.path.join(BUILD, "pavimento")
+POSTI = os.path.join(BUILD, "posti")
 GIRI = int(os.environ.get("GIRI", "21"))
 
 x11 = ctypes.CDLL("libX11.so.6")
@@ -101,13 +102,14 @@ def memoria_sidrella():
     xdotool("key", "Return", "Return")
     w = attendi_titolo("Sidrella di Astronomia teorico-pratica", w)
     xdotool("key", "space")
+    # Each question answered right, then OK, where the program's design puts them.
+    posti = subprocess.run([POSTI], check=True, capture_output=True, text=True).stdout.split("\n")
     for n in range(1, 21):
         w = attendi_titolo("Sidrella di astronomia" if n == 1 else "Sidrella di Astronomia", w)
-        # Choose the answer above "Non lo so", then on to OK: domanda4 opens in the answers, domanda13
-        # has its picture between the answers and OK.
-        tasti = {4: ["Up", "space", "Tab", "Return"], 13: ["Tab", "Up", "space", "Tab", "Tab", "Return"]}.get(
-            n, ["Tab", "Up", "space", "Tab", "Return"])
-        xdotool("key", *tasti)
+        numero, rx, ry, ox, oy = posti[n - 1].split()
+        assert int(numero) == n
+        xdotool("mousemove", "--window", w, rx, ry, "click", "1")
+        xdotool("mousemove", "--window", w, ox, oy, "click", "1")
     attendi_titolo("Sidrella di Astronomia - Risultati", w)
     return picco_e_chiudi(p, "space")
 

@@ -1,12 +1,14 @@
 // How far the seconds counter of a run drifts from the wall clock: starts a run, reaches the first
 // question (which starts the clock), and notes the wall-clock time at which the counter reaches SECONDS
 // (default 120).
-#include <avvio.h>
-#include <dati_personali.h>
-#include <domanda.h>
-#include <inizio.h>
-#include <programma.h>
-#include <pulsante_comando.h>
+#include "app/applicazione.h"
+#include "controls/pulsante_comando.h"
+#include "forms/dati_personali.h"
+#include "forms/domanda.h"
+#include "forms/inizio.h"
+#include "forms/programma.h"
+
+#include <risposta_box.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,11 +26,14 @@ int main(int argc, char* argv[]) {
     const int secondi_attesi = argc > 1 ? std::atoi(argv[1]) : 120;
 
     Programma programma([](int) {});
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Ok)->click();
-    });
-    programma.avvia();
+    {
+        RispostaAlBox benvenuto(QMessageBox::Ok);
+        programma.avvia();
+        if (!benvenuto.risposto()) {
+            std::fprintf(stderr, "%s\n", qPrintable(benvenuto.errore()));
+            return 1;
+        }
+    }
     programma.dati_personali().nome()->setText(QStringLiteral("M"));
     programma.dati_personali().cognome()->setText(QStringLiteral("R"));
     programma.dati_personali().inserimento_dati()->click();

@@ -1,59 +1,53 @@
 // Renders every window of a run and both message boxes to PNG files, as a user at 96 dpi sees them
 // restored to their designed size. Usage: fotografie FOLDER
-#include <avvio.h>
-#include <dati_personali.h>
-#include <domanda.h>
-#include <finestra.h>
-#include <inizio.h>
-#include <programma.h>
-#include <pulsante_comando.h>
-#include <pulsante_opzione.h>
-#include <risultato.h>
+#include "app/applicazione.h"
+#include "controls/pulsante_comando.h"
+#include "controls/pulsante_opzione.h"
+#include "forms/dati_personali.h"
+#include "forms/domanda.h"
+#include "forms/finestra.h"
+#include "forms/inizio.h"
+#include "forms/programma.h"
+#include "forms/risultato.h"
+#include "toolkit/testo.h"
+
+#include <risposta_box.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
 QDir cartella;
+bool tutte_scritte = true;
 
-bool salva(QWidget* w, const QString& nome) {
+void salva(QWidget* w, const QString& nome) {
     const QString file = cartella.filePath(nome + QStringLiteral(".png"));
     const bool ok = w->grab().save(file);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
-    return ok;
+    tutte_scritte = tutte_scritte && ok;
 }
 
-// Photographs the next message box, then closes it with its first button.
-void fotografa_il_box(const QString& nome) {
-    auto* attesa = new QTimer;
-    attesa->setInterval(10);
-    QObject::connect(attesa, &QTimer::timeout, attesa, [attesa, nome] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        attesa->stop();
-        attesa->deleteLater();
-        salva(box, nome);
-        box->buttons().first()->click();
-    });
-    attesa->start();
+// Photographs the box that `azione` brings up, then answers it with `pulsante`.
+template <class F>
+void fotografa_il_box(const QString& nome, QMessageBox::StandardButton pulsante, F azione) {
+    RispostaAlBox risposta(pulsante, nullptr, [&](QMessageBox& box) { salva(&box, nome); });
+    azione();
+    if (!risposta.risposto()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(nome), qPrintable(risposta.errore()));
+        tutte_scritte = false;
+    }
 }
 
 void fotografa(Finestra& f) {
     f.showNormal();
     f.resize(f.client_progettato());
     salva(&f, f.objectName());
-}
-
-void clic(QAbstractButton* b) {
-    b->click();
 }
 
 } // namespace
@@ -66,28 +60,34 @@ int main(int argc, char* argv[]) {
     }
     prepara_applicazione(app);
     cartella = QDir(QString::fromLocal8Bit(argv[1]));
-    cartella.mkpath(QStringLiteral("."));
+    if (!cartella.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
 
     Programma programma([](int) {});
-    fotografa_il_box(QStringLiteral("box_benvenuto"));
-    programma.avvia();
+    fotografa_il_box(QStringLiteral("box_benvenuto"), QMessageBox::Ok, [&] { programma.avvia(); });
     DatiPersonali& d = programma.dati_personali();
     fotografa(d);
     d.nome()->setText(QStringLiteral("Mario"));
-    fotografa_il_box(QStringLiteral("box_dati_scorretti"));
-    clic(d.inserimento_dati());
+    fotografa_il_box(QStringLiteral("box_dati_scorretti"), QMessageBox::Retry,
+                     [&] { d.inserimento_dati()->click(); });
     d.cognome()->setText(QStringLiteral("Rossi"));
-    clic(d.inserimento_dati());
+    d.inserimento_dati()->click();
     fotografa(programma.inizio());
-    clic(programma.inizio().command1());
+    programma.inizio().command1()->click();
     for (int n = 1; n <= 20; ++n) {
         Domanda& q = programma.domanda(n);
         // Every other question answered, to show both the open and the answered look.
         if (n % 2 == 0)
-            clic(q.findChild<PulsanteOpzione*>(QString::fromLatin1(quiz::domanda(n)->giusta.data(), 7)));
+            q.findChild<PulsanteOpzione*>(qtesto(quiz::domanda(n)->giusta))->click();
         fotografa(q);
-        clic(q.Command1());
+        q.Command1()->click();
     }
     fotografa(programma.risultato());
+    if (!tutte_scritte) {
+        std::fprintf(stderr, "some pictures were not written\n");
+        return 1;
+    }
     return 0;
 }

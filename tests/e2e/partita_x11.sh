@@ -1,13 +1,14 @@
 #!/bin/bash
 # A whole run of the real program on an X server with a window manager, driven by real X input:
 # the welcome box, the names, all twenty questions answered right, the result, "Fine".
-# Usage: partita_x11.sh path/to/sidrella   (runs itself under xvfb-run when no display is given)
+# Usage: partita_x11.sh path/to/sidrella path/to/posti   (runs itself under xvfb-run)
 set -euo pipefail
 
 programma=$(realpath "$1")
+posti=$(realpath "$2")
 # shellcheck source=comune_x11.sh
 source "$(dirname "$0")/comune_x11.sh"
-avvia_x11 "$programma"
+avvia_x11 "$programma" "$posti"
 
 # Client-area pixels at 96 dpi, scaled to the screen's density.
 clic() {
@@ -29,18 +30,16 @@ xdotool key Return space
 attendi "Sidrella di Astronomia teorico-pratica" >/dev/null
 xdotool key space
 
-# Per question: where its right answer and its OK stand, in pixels of the client area at 96 dpi.
-risposte=(
-    "60 208 380 264" "44 216 364 208" "44 212 364 208" "44 156 364 208" "44 156 364 208"
-    "44 220 484 232" "44 212 444 232" "44 212 364 208" "44 272 388 248" "44 212 364 208"
-    "44 268 364 208" "44 212 364 208" "44 156 364 208" "44 268 420 232" "44 212 364 208"
-    "44 268 364 208" "44 156 364 208" "44 152 364 208" "44 216 460 216" "44 268 364 208"
-)
+# Per question: where its right answer and its OK stand, in pixels of the client area at 96 dpi, as the
+# program's design has them.
+mapfile -t risposte < <("$posti")
+[ "${#risposte[@]}" -eq 20 ] || errore "posti printed ${#risposte[@]} questions"
 for n in $(seq 1 20); do
     titolo="Sidrella di Astronomia"
     [ "$n" -eq 1 ] && titolo="Sidrella di astronomia"
     w=$(attendi "$titolo")
-    read -r rx ry ox oy <<<"${risposte[$((n - 1))]}"
+    read -r numero rx ry ox oy <<<"${risposte[$((n - 1))]}"
+    [ "$numero" -eq "$n" ] || errore "posti: line $n is question $numero"
     clic "$w" "$rx" "$ry"
     sleep 0.1
     clic "$w" "$ox" "$oy"

@@ -26,7 +26,10 @@ private slots:
             QCOMPARE(q(s->etichetta_numero), QStringLiteral("%1.").arg(n));
             QCOMPARE(q(s->punto_interrogativo), QStringLiteral("?"));
             QCOMPARE(s->immagine, n == 13);
+            // One question owns the run's clock: the first.
+            QCOMPARE(s->orologio, n == 1);
         }
+        QCOMPARE(domanda_con_orologio(), 1);
     }
 
     void punti_e_avvisi() {

@@ -1,11 +1,11 @@
 #include "aiuto.h"
 
-#include <avvio.h>
-#include <dati_personali.h>
-#include <domanda.h>
-#include <finestra.h>
-#include <inizio.h>
-#include <pulsante_comando.h>
+#include "app/applicazione.h"
+#include "controls/pulsante_comando.h"
+#include "forms/dati_personali.h"
+#include "forms/domanda.h"
+#include "forms/finestra.h"
+#include "forms/inizio.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,35 +13,10 @@
 #include <QTimer>
 #include <QtTest>
 
-void rispondi_al_box(QMessageBox::StandardButton pulsante, BoxVisto* visto) {
-    auto* attesa = new QTimer;
-    attesa->setInterval(5);
-    QObject::connect(attesa, &QTimer::timeout, attesa, [attesa, pulsante, visto] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        attesa->stop();
-        attesa->deleteLater();
-        if (visto != nullptr) {
-            visto->titolo = box->windowTitle();
-            visto->testo = box->text();
-            visto->icona = box->icon();
-            visto->pulsanti.clear();
-            for (QAbstractButton* b : box->buttons())
-                visto->pulsanti << b->text();
-            ++visto->volte;
-        }
-        if (pulsante == QMessageBox::NoButton)
-            box->close();
-        else
-            box->button(pulsante)->click();
-    });
-    attesa->start();
-}
-
 void Partita::avvia(BoxVisto* benvenuto) {
-    rispondi_al_box(QMessageBox::Ok, benvenuto);
+    RispostaAlBox risposta(QMessageBox::Ok, benvenuto);
     programma.avvia();
+    QVERIFY2(risposta.risposto(), qPrintable(risposta.errore()));
 }
 
 void Partita::vai_a(int posizione) {

@@ -1,24 +1,12 @@
 #pragma once
 
-#include <programma.h>
+#include "forms/programma.h"
 
-#include <QMessageBox>
+#include <risposta_box.h>
+
 #include <QStringList>
 
 #include <vector>
-
-// What a test saw of a message box before answering it.
-struct BoxVisto {
-    QString titolo;
-    QString testo;
-    QMessageBox::Icon icona = QMessageBox::NoIcon;
-    QStringList pulsanti;
-    int volte = 0;
-};
-
-// Answers the next modal message box, as soon as it is up, by pressing `pulsante` (or by closing it through
-// its frame when `pulsante` is NoButton), recording what it showed.
-void rispondi_al_box(QMessageBox::StandardButton pulsante, BoxVisto* visto = nullptr);
 
 // A program run whose end is recorded instead of leaving the process.
 struct Partita {

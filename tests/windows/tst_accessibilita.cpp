@@ -1,13 +1,13 @@
 // What a screen reader is told about every window and the message boxes.
 #include "aiuto.h"
 
-#include <casella_immagine.h>
-#include <dati_personali.h>
-#include <domanda.h>
-#include <etichetta.h>
-#include <finestra.h>
-#include <pulsante_comando.h>
-#include <pulsante_opzione.h>
+#include "controls/casella_immagine.h"
+#include "controls/etichetta.h"
+#include "controls/pulsante_comando.h"
+#include "controls/pulsante_opzione.h"
+#include "forms/dati_personali.h"
+#include "forms/domanda.h"
+#include "forms/finestra.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -99,23 +99,16 @@ private slots:
         Partita partita;
         QString ruolo;
         QString testo;
-        QTimer attesa;
-        attesa.setInterval(5);
-        connect(&attesa, &QTimer::timeout, this, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (box == nullptr)
-                return;
-            attesa.stop();
-            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box);
+        RispostaAlBox risposta(QMessageBox::Ok, nullptr, [&](QMessageBox& box) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&box);
             ruolo = QString::number(i->role());
             testo =
                 i->text(QAccessible::Value) + i->text(QAccessible::Description) + i->text(QAccessible::Name);
             for (int k = 0; k < i->childCount(); ++k)
                 testo += i->child(k)->text(QAccessible::Name);
-            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         });
-        attesa.start();
         partita.programma.avvia();
+        QVERIFY2(risposta.risposto(), qPrintable(risposta.errore()));
         QCOMPARE(ruolo, QString::number(QAccessible::AlertMessage));
         QVERIFY2(testo.contains(QStringLiteral("Autore: Talvenor")), qPrintable(testo));
         QVERIFY(testo.contains(QStringLiteral("Sidrella di astronomia")));

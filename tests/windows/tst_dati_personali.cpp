@@ -1,16 +1,17 @@
 #include "aiuto.h"
 
-#include <dati_personali.h>
-#include <domanda.h>
-#include <etichetta.h>
-#include <inizio.h>
-#include <pulsante_comando.h>
+#include "controls/etichetta.h"
+#include "controls/pulsante_comando.h"
+#include "forms/dati_personali.h"
+#include "forms/domanda.h"
+#include "forms/inizio.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <optional>
 
 #include <QtTest>
 #include <memory>
@@ -59,9 +60,12 @@ private slots:
         d.nome()->setText(nome);
         d.cognome()->setText(cognome);
         BoxVisto box;
+        std::optional<RispostaAlBox> risposta_box;
         if (!avviso.isEmpty())
-            rispondi_al_box(QMessageBox::StandardButton(risposta), &box);
+            risposta_box.emplace(QMessageBox::StandardButton(risposta), &box);
         QTest::mouseClick(d.inserimento_dati(), Qt::LeftButton);
+        if (risposta_box)
+            QVERIFY2(risposta_box->risposto(), qPrintable(risposta_box->errore()));
 
         // Every press writes the greeting into the start window, accepted or not.
         QCOMPARE(partita.programma.inizio().Label1()->text(), QStringLiteral("Benvenuto ") + nome);

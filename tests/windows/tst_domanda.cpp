@@ -1,10 +1,10 @@
 #include "aiuto.h"
 
-#include <casella_immagine.h>
-#include <domanda.h>
-#include <etichetta.h>
-#include <pulsante_comando.h>
-#include <pulsante_opzione.h>
+#include "controls/casella_immagine.h"
+#include "controls/etichetta.h"
+#include "controls/pulsante_comando.h"
+#include "controls/pulsante_opzione.h"
+#include "forms/domanda.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -1,8 +1,8 @@
 // The two pictures built into the program match their description.
 #include "aiuto.h"
 
-#include <casella_immagine.h>
-#include <domanda.h>
+#include "controls/casella_immagine.h"
+#include "forms/domanda.h"
 
 #include <QImageReader>
 #include <QtTest>

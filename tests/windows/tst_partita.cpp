@@ -1,13 +1,13 @@
 #include "aiuto.h"
 
-#include <dati_personali.h>
-#include <domanda.h>
+#include "controls/etichetta.h"
+#include "controls/pulsante_comando.h"
+#include "controls/pulsante_opzione.h"
+#include "forms/dati_personali.h"
+#include "forms/domanda.h"
+#include "forms/inizio.h"
+#include "forms/risultato.h"
 #include <domande.h>
-#include <etichetta.h>
-#include <inizio.h>
-#include <pulsante_comando.h>
-#include <pulsante_opzione.h>
-#include <risultato.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -114,9 +114,10 @@ private slots:
         partita.vai_a(3);
         partita.programma.stato().punteggio = 32767;
         BoxVisto errore;
-        rispondi_al_box(QMessageBox::Ok, &errore);
+        RispostaAlBox risposta(QMessageBox::Ok, &errore);
         Domanda& d = partita.programma.domanda(1);
         QTest::mouseClick(d.findChild<PulsanteOpzione*>("Option1"), Qt::LeftButton);
+        QVERIFY2(risposta.risposto(), qPrintable(risposta.errore()));
 
         QCOMPARE(errore.volte, 1);
         QCOMPARE(errore.titolo, QStringLiteral("Sidrella di astronomia"));
@@ -133,8 +134,11 @@ private slots:
         const auto tasto = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
         const auto fuoco = [] { return QApplication::focusWidget()->objectName(); };
         Partita partita;
-        QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+        // The welcome box answered with Enter, as a user at the keyboard would.
+        RispostaAlBox invio(QMessageBox::NoButton, nullptr,
+                            [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
         partita.programma.avvia();
+        QVERIFY(invio.risposto());
 
         DatiPersonali& d = partita.programma.dati_personali();
         QVERIFY(QTest::qWaitForWindowActive(&d));

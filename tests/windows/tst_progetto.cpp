@@ -2,15 +2,17 @@
 // no text is cut off.
 #include "aiuto.h"
 
-#include <casella_immagine.h>
-#include <dati_personali.h>
-#include <domanda.h>
-#include <etichetta.h>
-#include <finestra.h>
-#include <inizio.h>
-#include <pulsante_comando.h>
-#include <pulsante_opzione.h>
-#include <risultato.h>
+#include "controls/adatta_testo.h"
+#include "controls/casella_immagine.h"
+#include "controls/etichetta.h"
+#include "controls/pulsante_comando.h"
+#include "controls/pulsante_opzione.h"
+#include "forms/dati_personali.h"
+#include "forms/disegno_domande.h"
+#include "forms/domanda.h"
+#include "forms/finestra.h"
+#include "forms/inizio.h"
+#include "forms/risultato.h"
 
 #include <QFontInfo>
 #include <QLineEdit>
@@ -18,7 +20,6 @@
 #include <QScreen>
 
 #include <QtTest>
-#include <adatta_testo.h>
 
 #include <optional>
 
@@ -411,6 +412,43 @@ private slots:
         const QImage faccia = p->grab().toImage();
         QCOMPARE(faccia.pixelColor(6, faccia.height() / 2), colore);
         QCOMPARE(faccia.pixelColor(faccia.width() - 7, 6), colore);
+    }
+
+    // Each window has the answers its record lists and no other; a design that names a control the record
+    // lacks is refused when the window would be built.
+    void disegno_e_risposte_data() {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("risposte");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("domanda13 as it is") << 13 << 3 << true;
+        QTest::newRow("domanda6 as it is") << 6 << 4 << true;
+        QTest::newRow("domanda6 without Option3, which its design moves") << 6 << 3 << false;
+        QTest::newRow("domanda4 without Option3, which its tab order names") << 4 << 3 << false;
+        QTest::newRow("domanda3 without Option3: nothing names it") << 3 << 3 << true;
+    }
+
+    void disegno_e_risposte() {
+        QFETCH(int, numero);
+        QFETCH(int, risposte);
+        QFETCH(bool, valido);
+        quiz::scheda_domanda scheda = *quiz::domanda(numero);
+        if (risposte < scheda.numero_risposte) { // drop Option3, keeping "Non lo so" last
+            scheda.risposte[2] = scheda.risposte[3];
+            scheda.numero_risposte = risposte;
+        }
+        if (!valido) {
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, disegno_della_domanda(scheda));
+            return;
+        }
+        QStringList opzioni;
+        for (const controllo_disegnato& c : disegno_della_domanda(scheda).controlli)
+            if (c.nome.starts_with("Option"))
+                opzioni << QString::fromLatin1(c.nome.data(), qsizetype(c.nome.size()));
+        opzioni.sort();
+        QStringList attese;
+        for (const quiz::risposta& r : scheda.opzioni())
+            attese << QString::fromLatin1(r.controllo.data(), qsizetype(r.controllo.size()));
+        QCOMPARE(opzioni, attese);
     }
 
     void sfondi_delle_etichette() {

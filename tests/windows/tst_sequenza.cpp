@@ -1,11 +1,11 @@
 #include "aiuto.h"
 
-#include <dati_personali.h>
-#include <domanda.h>
-#include <finestra.h>
-#include <inizio.h>
-#include <pulsante_comando.h>
-#include <risultato.h>
+#include "controls/pulsante_comando.h"
+#include "forms/dati_personali.h"
+#include "forms/domanda.h"
+#include "forms/finestra.h"
+#include "forms/inizio.h"
+#include "forms/risultato.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -140,8 +140,9 @@ private slots:
     void uscita_dopo_un_rifiuto() {
         Partita partita;
         partita.avvia();
-        rispondi_al_box(QMessageBox::Retry);
+        RispostaAlBox riprova(QMessageBox::Retry);
         QTest::mouseClick(partita.programma.dati_personali().inserimento_dati(), Qt::LeftButton);
+        QVERIFY2(riprova.risposto(), qPrintable(riprova.errore()));
         QCOMPARE(finestre_visibili(), QStringList{QStringLiteral("dati_personali")});
         QCOMPARE(partita.programma.finestre_create().size(), std::size_t{2}); // inizio exists, hidden
         QTest::mouseClick(partita.programma.dati_personali().Command1(), Qt::LeftButton);

@@ -1,0 +1,25 @@
+#include "app/applicazione.h"
+#include "forms/disegno_domande.h"
+#include "forms/programma.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <stdexcept>
+
+int main(int argc, char* argv[]) {
+    try {
+        verifica_disegni_delle_domande();
+    } catch (const std::logic_error& e) {
+        std::fprintf(stderr, "sidrella: %s\n", e.what());
+        return 70;
+    }
+    QApplication app(argc, argv);
+    prepara_applicazione(app);
+
+    Programma programma([](int stato) { QCoreApplication::exit(stato); });
+    programma.avvia();
+    if (const auto stato = programma.stato_uscita())
+        return *stato;
+    return QApplication::exec();
+}

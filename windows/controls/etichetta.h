@@ -1,0 +1,33 @@
+#pragma once
+
+#include "toolkit/caratteri.h"
+
+#include <QLabel>
+
+// A label of fixed size: its text wraps at word boundaries from the top and is drawn in the system
+// button-text colour. A designed text that would not fit is drawn just small enough to show whole;
+// a text that comes from the user (`Adattamento::taglia`) is cut off at the label's edges instead.
+class Etichetta : public QLabel {
+    Q_OBJECT
+
+public:
+    enum class Sfondo { opaco, trasparente };
+    enum class Adattamento { riduci, taglia };
+
+    Etichetta(QWidget* finestra, const char* nome, const QRect& posto, const carattere_progetto& carattere,
+              Qt::Alignment allineamento, const QString& testo = {}, Sfondo sfondo = Sfondo::opaco,
+              Adattamento adattamento = Adattamento::riduci);
+
+    const carattere_progetto& carattere_di_progetto() const { return m_progetto; }
+    // The font the current text is drawn in.
+    QFont carattere_disegnato() const;
+    // What is laid out and drawn: all of a designed text, as much of a user's text as could show.
+    QString testo_visibile() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    carattere_progetto m_progetto;
+    Adattamento m_adattamento;
+};

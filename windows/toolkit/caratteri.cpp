@@ -1,0 +1,53 @@
+#include "toolkit/caratteri.h"
+
+#include "toolkit/testo.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QResource>
+
+#include <array>
+#include <utility>
+
+namespace caratteri {
+
+namespace {
+
+// Metric-compatible faces are bundled so that text wraps the same on every machine.
+// "Nimrod", a sturdy newspaper serif, has no free twin: C059 (a Century Schoolbook) comes closest.
+constexpr std::array<std::pair<std::string_view, const char*>, 3> sostituti = {{
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Nimrod", "C059"},
+}};
+
+} // namespace
+
+void registra() {
+    QDirIterator it(QStringLiteral(":/fonts"));
+    while (it.hasNext()) {
+        // The fonts are stored uncompressed in the program: registered straight from there, they are read
+        // in place (only the pages a glyph needs), never copied into memory of our own.
+        const QResource file(it.next());
+        const auto dati = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size());
+        QFontDatabase::addApplicationFontFromData(dati);
+    }
+}
+
+QString famiglia(std::string_view faccia) {
+    for (const auto& [progetto, sostituto] : sostituti)
+        if (progetto == faccia)
+            return QString::fromLatin1(sostituto);
+    return qtesto(faccia);
+}
+
+QFont crea(const carattere_progetto& c) {
+    QFont f(famiglia(c.faccia));
+    f.setPointSizeF(c.punti);
+    f.setBold(c.grassetto);
+    f.setItalic(c.corsivo);
+    f.setUnderline(c.sottolineato);
+    return f;
+}
+
+} // namespace caratteri

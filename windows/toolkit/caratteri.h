@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+
+#include <string_view>
+
+// A font as a window design names it: face, points and style.
+struct carattere_progetto {
+    std::string_view faccia = "MS Sans Serif";
+    double punti = 8;
+    bool grassetto = false;
+    bool corsivo = false;
+    bool sottolineato = false;
+
+    bool operator==(const carattere_progetto&) const = default;
+};
+
+namespace caratteri {
+
+// The toolkit's default dialog font.
+inline constexpr carattere_progetto predefinito{};
+
+// The two faces the window designs use most, at a size.
+constexpr carattere_progetto sans(double punti, bool grassetto = false) {
+    return {.faccia = "MS Sans Serif", .punti = punti, .grassetto = grassetto};
+}
+constexpr carattere_progetto serif(double punti) {
+    return {.faccia = "Times New Roman", .punti = punti};
+}
+
+// Registers the bundled faces; call once, after the application object exists.
+void registra();
+
+// The bundled family that stands in for a design face ("MS Sans Serif" -> "Liberation Sans").
+QString famiglia(std::string_view faccia);
+
+QFont crea(const carattere_progetto& c);
+
+} // namespace caratteri
