@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
 .PHONY: all run test package screenshots sanitize memcheck bench clean
 
 all:

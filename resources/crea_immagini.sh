@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's two pictures with ImageMagick. The results are committed; run this again only to
 # change them (apt-get install imagemagick).
 set -eu

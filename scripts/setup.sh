@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the program needs (and, with --test, what its tests need), then configures
 # and builds it into build/. Safe to run again: it installs only what is missing.
 set -eu

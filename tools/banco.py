@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up, memory and clock benchmark of build/sidrella against a bare Qt program (build/pavimento).
 
 Run through `make bench`, which starts a virtual X server (Xvfb) for it. Prints one Markdown table.

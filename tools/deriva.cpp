@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Talvenor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How far the seconds counter of a run drifts from the wall clock: starts a run, reaches the first
 // question (which starts the clock), and notes the wall-clock time at which the counter reaches SECONDS
 // (default 120).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Talvenor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders every window of a run and both message boxes to PNG files, as a user at 96 dpi sees them
 // restored to their designed size. Usage: fotografie FOLDER
 #include "app/applicazione.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Talvenor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints where each question window's right answer and "OK" stand, as the centres of the two controls in
 // pixels of the client area at 96 dpi, one line a question: "N ANSWER_X ANSWER_Y OK_X OK_Y". Tests and the
 // benchmark click there, so that they follow the design instead of copying it.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closing through the frame (Alt+F4, the window manager's Close) at each of the 23 windows ends the
 # program with status 0 within a second, leaving nothing running; closing a message box through its
 # frame answers it as its cancelling button does. Also: Enter held down on "OK" leads on one window only.

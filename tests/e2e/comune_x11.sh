@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the X tests: run under xvfb-run with openbox, start the program, wait for its windows.
 # shellcheck shell=bash
 

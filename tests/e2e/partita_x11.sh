@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole run of the real program on an X server with a window manager, driven by real X input:
 # the welcome box, the names, all twenty questions answered right, the result, "Fine".
 # Usage: partita_x11.sh path/to/sidrella path/to/posti   (runs itself under xvfb-run)

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root and validates what a desktop needs there.
 # Usage: installazione.sh BUILD_DIR
 set -euo pipefail

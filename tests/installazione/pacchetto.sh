@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from the build tree, checks its control data and file list, and unpacks it into a
 # scratch root where the program must find every library it links.
 # Usage: pacchetto.sh BUILD_DIR

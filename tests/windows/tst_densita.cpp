@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Talvenor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The design checks (every window's geometry, fonts, overlaps and whole texts; the pictures) at the screen
 // densities our users have, each in a process of its own since Qt fixes the density at start-up.
 #include <QProcess>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Talvenor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window against its design: client size, each control's place, size and font, colours, and that
 // no text is cut off.
 #include "aiuto.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Talvenor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "toolkit/msgbox.h"
 
 #include <QMessageBox>
