@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 pacchetti="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-urw-base35"
 if [ "${1:-}" = "--test" ]; then
-    pacchetti="$pacchetti xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev valgrind python3"
+    pacchetti="$pacchetti xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev valgrind python3 lintian reuse man-db binutils"
 fi
 
 mancanti=""

@@ -18,12 +18,19 @@ deb=$(find "$lavoro/pacchetti" -maxdepth 1 -name 'sidrella_*.deb')
 [ "$(dpkg-deb -f "$deb" Package)" = sidrella ] || errore "Package"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || errore "Depends lacks Qt Widgets: $(dpkg-deb -f "$deb" Depends)"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || errore "Section"
+# The design's fonts and Qt's Italian strings come from the packages that ship them.
+for p in fonts-liberation2 fonts-urw-base35 qt6-translations-l10n; do
+    dpkg-deb -f "$deb" Depends | grep -qw "$p" || errore "Depends lacks $p: $(dpkg-deb -f "$deb" Depends)"
+done
 
 file_list=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 atteso=$(printf '%s\n' ./usr/bin/sidrella \
     ./usr/share/applications/org.sidrella.Sidrella.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.sidrella.Sidrella.svg \
-    ./usr/share/metainfo/org.sidrella.Sidrella.metainfo.xml | sort)
+    ./usr/share/metainfo/org.sidrella.Sidrella.metainfo.xml \
+    ./usr/share/man/man6/sidrella.6.gz \
+    ./usr/share/doc/sidrella/copyright \
+    ./usr/share/doc/sidrella/changelog.gz | sort)
 [ "$file_list" = "$atteso" ] || errore "file list: $file_list"
 
 dpkg -x "$deb" "$lavoro/radice"

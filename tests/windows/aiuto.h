@@ -33,5 +33,5 @@ QStringList finestre_visibili();
 // (sanitizers make every step several times slower without making the program any less fit).
 qint64 limite_ms(qint64 base);
 
-// Loads the bundled fonts and Qt's Italian strings, as the program does at start.
+// Loads the design's fonts and Qt's Italian strings, as the program does at start.
 void prepara_test();

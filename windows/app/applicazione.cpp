@@ -7,11 +7,11 @@
 #include "forms/finestra.h"
 #include "toolkit/caratteri.h"
 #include "toolkit/tasti_tenuti.h"
+#include "toolkit/traduzione_qt.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLocale>
-#include <QTranslator>
 
 namespace {
 
@@ -38,7 +38,5 @@ void prepara_applicazione(QApplication& app) {
     app.setFont(caratteri::crea(caratteri::predefinito));
 
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    auto* traduzione = new QTranslator(&app);
-    if (traduzione->load(QStringLiteral(":/i18n/qtbase_it.qm")))
-        QApplication::installTranslator(traduzione);
+    carica_traduzione_qt(app);
 }

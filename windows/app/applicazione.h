@@ -5,6 +5,6 @@
 
 class QApplication;
 
-// What the toolkit needs before the first window: the bundled fonts, the default dialog font, Qt's own
+// What the toolkit needs before the first window: the design's fonts, the default dialog font, Qt's own
 // Italian strings (message-box buttons, text-box menus), and no quitting behind the program's back.
 void prepara_applicazione(QApplication& app);

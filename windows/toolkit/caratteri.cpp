@@ -7,16 +7,18 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QResource>
 
 #include <array>
+#include <cstdio>
 #include <utility>
 
 namespace caratteri {
 
 namespace {
 
-// Metric-compatible faces are bundled so that text wraps the same on every machine.
+// Metric-compatible faces, so that text wraps the same on every machine.
 // "Nimrod", a sturdy newspaper serif, has no free twin: C059 (a Century Schoolbook) comes closest.
 constexpr std::array<std::pair<std::string_view, const char*>, 3> sostituti = {{
     {"MS Sans Serif", "Liberation Sans"},
@@ -27,13 +29,24 @@ constexpr std::array<std::pair<std::string_view, const char*>, 3> sostituti = {{
 } // namespace
 
 void registra() {
+    // A build for systems without the font packages carries the faces, stored uncompressed in the
+    // program: registered straight from there, they are read in place (only the pages a glyph needs).
     QDirIterator it(QStringLiteral(":/fonts"));
     while (it.hasNext()) {
-        // The fonts are stored uncompressed in the program: registered straight from there, they are read
-        // in place (only the pages a glyph needs), never copied into memory of our own.
         const QResource file(it.next());
         const auto dati = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size());
         QFontDatabase::addApplicationFontFromData(dati);
+    }
+    // Another family would wrap and cut the designed texts differently: say so, once per family, rather
+    // than let the font matcher stand in for it unnoticed.
+    for (const auto& [progetto, sostituto] : sostituti) {
+        const QString voluta = QString::fromLatin1(sostituto);
+        const QString trovata = QFontInfo(QFont(voluta)).family().section(QStringLiteral(" ["), 0, 0);
+        if (trovata.compare(voluta, Qt::CaseInsensitive) != 0)
+            std::fprintf(stderr,
+                         "sidrella: the font family \"%s\" is not installed; \"%s\" takes its place and the "
+                         "windows' texts may not fit as designed\n",
+                         qPrintable(voluta), qPrintable(trovata));
     }
 }
 

@@ -31,10 +31,11 @@ constexpr carattere_progetto serif(double punti) {
     return {.faccia = "Times New Roman", .punti = punti};
 }
 
-// Registers the bundled faces; call once, after the application object exists.
+// Registers the faces the program carries, if it was built with them, and reports on standard error each
+// family that can be found neither there nor in the system; call once, after the application object exists.
 void registra();
 
-// The bundled family that stands in for a design face ("MS Sans Serif" -> "Liberation Sans").
+// The family that stands in for a design face ("MS Sans Serif" -> "Liberation Sans").
 QString famiglia(std::string_view faccia);
 
 QFont crea(const carattere_progetto& c);
