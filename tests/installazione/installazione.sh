@@ -19,6 +19,7 @@ attesi=(
     usr/share/man/man6/sidrella.6.gz
     usr/share/doc/sidrella/copyright
     usr/share/doc/sidrella/changelog.gz
+    usr/share/lintian/overrides/sidrella
 )
 for f in "${attesi[@]}"; do
     [ -f "$radice/$f" ] || errore "missing $f"

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from the build tree and has lintian check it as Debian's archive would, pedantic and with
-# its informational tags: no error and no warning may remain.
+# its informational tags. No tag may remain, not even informational ones (an unneeded section, a missing
+# bindnow): only the overrides in data/lintian-overrides, each with its reason.
 # Usage: lintian.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -20,8 +21,8 @@ rapporto=$(lintian --pedantic -I --display-experimental --fail-on none "$deb" 2>
     exit 1
 }
 printf '%s\n' "$rapporto"
-if grep -qE '^[EW]: ' <<<"$rapporto"; then
-    echo "FAIL: lintian reports errors or warnings" >&2
+if grep -qE '^[EWIPX]: ' <<<"$rapporto"; then
+    echo "FAIL: lintian reports tags" >&2
     exit 1
 fi
-echo "lintian: no error, no warning in $(basename "$deb")"
+echo "lintian: no tag in $(basename "$deb")"

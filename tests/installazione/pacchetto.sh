@@ -30,7 +30,8 @@ atteso=$(printf '%s\n' ./usr/bin/sidrella \
     ./usr/share/metainfo/org.sidrella.Sidrella.metainfo.xml \
     ./usr/share/man/man6/sidrella.6.gz \
     ./usr/share/doc/sidrella/copyright \
-    ./usr/share/doc/sidrella/changelog.gz | sort)
+    ./usr/share/doc/sidrella/changelog.gz \
+    ./usr/share/lintian/overrides/sidrella | sort)
 [ "$file_list" = "$atteso" ] || errore "file list: $file_list"
 
 dpkg -x "$deb" "$lavoro/radice"
