@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the X tests: run under xvfb-run with openbox, start the program, wait for its windows.
+# Shared by the X tests: run on a virtual X server of their own (xvfb.sh) with openbox, start the program,
+# wait for its windows.
 # shellcheck shell=bash
 
 avvia_x11() { # re-runs the calling script under a fresh virtual X server with a window manager
@@ -14,7 +15,7 @@ avvia_x11() { # re-runs the calling script under a fresh virtual X server with a
         local schermo dpi
         schermo=$(awk -v s="$scala" 'BEGIN { printf "%dx%dx24", 1280 * s, 1024 * s }')
         dpi=$(awk -v s="$scala" 'BEGIN { printf "%d", 96 * s }')
-        exec xvfb-run -a -s "-screen 0 $schermo -dpi $dpi" "$0" "$@"
+        exec "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$schermo" "$dpi" "$0" "$@"
     fi
     openbox >/dev/null 2>&1 &
     wm=$!
