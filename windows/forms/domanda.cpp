@@ -97,7 +97,7 @@ Domanda::Domanda(Programma& programma, const quiz::scheda_domanda& scheda, const
 
 void Domanda::Form_Load() {
     if (m_scheda.orologio)
-        quiz::avvia_orologio(m_programma.stato());
+        quiz::avvia_orologio(m_programma.stato(), m_programma.adesso());
 }
 
 void Domanda::ferma_orologio() {
@@ -105,7 +105,7 @@ void Domanda::ferma_orologio() {
 }
 
 void Domanda::Timer1_Timer() {
-    quiz::tick(m_programma.stato());
+    quiz::tick(m_programma.stato(), m_programma.adesso());
 }
 
 void Domanda::Option_Click(PulsanteOpzione* scelta) {
@@ -135,7 +135,9 @@ void Domanda::Command1_Click() {
         nascondi();
         Risultato& risultato = m_programma.risultato();
         risultato.mostra();
-        const quiz::Module1& stato = m_programma.stato();
+        quiz::Module1& stato = m_programma.stato();
+        // The seconds up to this press, even when the last tick is still queued behind it.
+        quiz::tick(stato, m_programma.adesso());
         risultato.scrivi(stato.punteggio, stato.secondi.value_or(0));
         m_programma.ferma_orologio();
     }
