@@ -49,6 +49,10 @@ lancia() {
     attendi "Sidrella di astronomia" >/dev/null
 }
 
+# How long an end button or a frame close may take to end the program. Ending is immediate (no clean-up,
+# no dialog); the limit only tells "ended" from "hung", generously, so that a loaded machine cannot fail it.
+limite_fine_ms=5000
+
 # Waits up to `limite_ms` for the program to end; sets `stato` to its exit status and `ms` to the time taken.
 fine_entro() {
     local limite_ms inizio ora

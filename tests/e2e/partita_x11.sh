@@ -51,6 +51,6 @@ attendi "Sidrella di Astronomia - Risultati" >/dev/null
 # SIDRELLA_FOTO=file.png: keep a screenshot of the result to look at (needs ImageMagick).
 [ -z "${SIDRELLA_FOTO:-}" ] || import -window root "$SIDRELLA_FOTO"
 xdotool key space
-fine_entro 1000
+fine_entro "$limite_fine_ms"
 [ "$stato" -eq 0 ] || errore "exit status $stato"
 echo "ended with status 0 after ${ms} ms"
