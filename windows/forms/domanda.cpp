@@ -96,6 +96,12 @@ Domanda::Domanda(Programma& programma, const quiz::scheda_domanda& scheda, const
 }
 
 void Domanda::Form_Load() {
+    // The question asks about its picture: without it there is nothing to answer.
+    if (m_picture1 != nullptr && !m_picture1->immagine_leggibile()) {
+        m_programma.errore_di_esecuzione(
+            QStringLiteral("l'immagine della domanda %1 non si può leggere.").arg(m_scheda.numero));
+        return;
+    }
     if (m_scheda.orologio)
         quiz::avvia_orologio(m_programma.stato(), m_programma.adesso());
 }
