@@ -19,7 +19,13 @@ avvia_x11() { # re-runs the calling script under a fresh virtual X server with a
     openbox >/dev/null 2>&1 &
     wm=$!
     trap 'kill $wm 2>/dev/null || true; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
-    sleep 1
+    # The window manager is ready once it has announced itself on the root window.
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "FAIL: the window manager did not start" >&2
+    exit 1
 }
 
 errore() { echo "FAIL: $*" >&2; exit 1; }
