@@ -12,30 +12,6 @@ programma=$(realpath "$1")
 source "$(dirname "$0")/comune_x11.sh"
 avvia_x11 "$programma"
 
-# From the welcome box to window `posizione` of the sequence (1 dati_personali ... 23 risultato).
-vai_a() {
-    local posizione=$1
-    xdotool key Return
-    attendi "Finestra Inserimento dati" >/dev/null
-    [ "$posizione" -ge 2 ] || return 0
-    xdotool type "M"
-    xdotool key Return
-    xdotool type "R"
-    xdotool key Return Return
-    attendi "Sidrella di Astronomia teorico-pratica" >/dev/null
-    [ "$posizione" -ge 3 ] || return 0
-    xdotool key space
-    for n in $(seq 1 20); do
-        local titolo="Sidrella di Astronomia"
-        [ "$n" -eq 1 ] && titolo="Sidrella di astronomia"
-        attendi "$titolo" >/dev/null
-        [ "$posizione" -gt $((n + 2)) ] || return 0
-        [ "$n" -eq 4 ] && xdotool key Tab # domanda4 opens with the focus on "Non lo so"
-        xdotool key Return
-    done
-    attendi "Sidrella di Astronomia - Risultati" >/dev/null
-}
-
 chiudi_e_verifica() {
     local dove=$1
     xdotool key alt+F4
