@@ -3,6 +3,7 @@
 
 #include "module1.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quiz {
@@ -43,13 +44,16 @@ std::optional<classifica> applica_risposta(Module1& stato, int numero, std::stri
     return c;
 }
 
-void avvia_orologio(Module1& stato) {
+void avvia_orologio(Module1& stato, orologio_stabile::time_point adesso) {
+    stato.partenza = adesso;
     stato.secondi = 0;
 }
 
-void tick(Module1& stato) {
-    if (stato.secondi)
-        ++*stato.secondi;
+void tick(Module1& stato, orologio_stabile::time_point adesso) {
+    if (!stato.secondi)
+        return;
+    const auto trascorsi = std::chrono::floor<std::chrono::seconds>(adesso - stato.partenza).count();
+    stato.secondi = std::max<std::int64_t>(*stato.secondi, trascorsi);
 }
 
 } // namespace quiz

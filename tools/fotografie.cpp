@@ -82,8 +82,14 @@ int main(int argc, char* argv[]) {
     for (int n = 1; n <= 20; ++n) {
         Domanda& q = programma.domanda(n);
         // Every other question answered, to show both the open and the answered look.
-        if (n % 2 == 0)
-            q.findChild<PulsanteOpzione*>(qtesto(quiz::domanda(n)->giusta))->click();
+        if (n % 2 == 0) {
+            auto* giusta = q.findChild<PulsanteOpzione*>(qtesto(quiz::domanda(n)->giusta));
+            if (giusta == nullptr) {
+                std::fprintf(stderr, "domanda%d has no button for its right answer\n", n);
+                return 1;
+            }
+            giusta->click();
+        }
         fotografa(q);
         q.Command1()->click();
     }

@@ -19,8 +19,46 @@ avvia_x11() { # re-runs the calling script under a fresh virtual X server with a
     fi
     openbox >/dev/null 2>&1 &
     wm=$!
-    trap 'kill $wm 2>/dev/null || true; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
-    sleep 1
+    trap ferma_tutto EXIT
+    # The window manager is ready once it has announced itself on the root window.
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "FAIL: the window manager did not start" >&2
+    exit 1
+}
+
+avviati=() # servers started after the window manager, stopped last-started first
+ferma_tutto() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    local i
+    for ((i = ${#avviati[@]} - 1; i >= 0; i--)); do kill -- "${avviati[i]}" 2>/dev/null; done
+    kill "$wm" 2>/dev/null
+    [ -z "${XDG_RUNTIME_DIR_PRIVATA:-}" ] || rm -rf "$XDG_RUNTIME_DIR_PRIVATA"
+    return 0
+}
+
+# A private D-Bus session bus and AT-SPI bus, as a desktop with a screen reader has, and the program told to
+# speak to them. Read the tree with leggi_risultato.py or pyatspi (/usr/bin/python3: Debian's module).
+avvia_bus_accessibilita() {
+    XDG_RUNTIME_DIR_PRIVATA=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR_PRIVATA
+    local conf indirizzo pid_bus
+    conf="$(dirname "${BASH_SOURCE[0]}")/bus_accessibilita.conf"
+    { read -r indirizzo; read -r pid_bus; } < <(dbus-daemon --config-file="$conf" --fork --print-address=1 \
+        --print-pid=1)
+    avviati+=("$pid_bus")
+    export DBUS_SESSION_BUS_ADDRESS=$indirizzo
+    # In a process group of its own: its bus and registry outlive it unless stopped with it.
+    setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    avviati+=("-$!")
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+            string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
+        sleep 0.05
+    done || true
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
 errore() { echo "FAIL: $*" >&2; exit 1; }
@@ -50,6 +88,10 @@ lancia() {
     attendi "Sidrella di astronomia" >/dev/null
 }
 
+# How long an end button or a frame close may take to end the program. Ending is immediate (no clean-up,
+# no dialog); the limit only tells "ended" from "hung", generously, so that a loaded machine cannot fail it.
+limite_fine_ms=5000
+
 # Waits up to `limite_ms` for the program to end; sets `stato` to its exit status and `ms` to the time taken.
 fine_entro() {
     local limite_ms inizio ora
@@ -66,4 +108,28 @@ fine_entro() {
     stato=0
     wait "$pid" || stato=$?
     pid=""
+}
+
+# From the welcome box to window `posizione` of the sequence (1 dati_personali ... 23 risultato).
+vai_a() {
+    local posizione=$1
+    xdotool key Return
+    attendi "Finestra Inserimento dati" >/dev/null
+    [ "$posizione" -ge 2 ] || return 0
+    xdotool type "M"
+    xdotool key Return
+    xdotool type "R"
+    xdotool key Return Return
+    attendi "Sidrella di Astronomia teorico-pratica" >/dev/null
+    [ "$posizione" -ge 3 ] || return 0
+    xdotool key space
+    for n in $(seq 1 20); do
+        local titolo="Sidrella di Astronomia"
+        [ "$n" -eq 1 ] && titolo="Sidrella di astronomia"
+        attendi "$titolo" >/dev/null
+        [ "$posizione" -gt $((n + 2)) ] || return 0
+        [ "$n" -eq 4 ] && xdotool key Tab # domanda4 opens with the focus on "Non lo so"
+        xdotool key Return
+    done
+    attendi "Sidrella di Astronomia - Risultati" >/dev/null
 }

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole run of the real program on an X server with a window manager, driven by real X input:
-# the welcome box, the names, all twenty questions answered right, the result, "Fine".
-# Usage: partita_x11.sh path/to/sidrella path/to/posti   (runs itself under xvfb-run)
+# the welcome box, the names, all twenty questions answered right, the result read through the
+# accessibility tree as a screen reader reads it (41 points and their comment), "Fine".
+# Usage: partita_x11.sh path/to/sidrella path/to/posti   (runs itself on a virtual X server, see xvfb.sh)
 set -euo pipefail
 
 programma=$(realpath "$1")
@@ -11,6 +12,7 @@ posti=$(realpath "$2")
 # shellcheck source=comune_x11.sh
 source "$(dirname "$0")/comune_x11.sh"
 avvia_x11 "$programma" "$posti"
+avvia_bus_accessibilita
 
 # Client-area pixels at 96 dpi, scaled to the screen's density.
 clic() {
@@ -48,9 +50,14 @@ for n in $(seq 1 20); do
 done
 
 attendi "Sidrella di Astronomia - Risultati" >/dev/null
+risultato=$(/usr/bin/python3 "$(dirname "$0")/leggi_risultato.py") || errore "result not readable"
+echo "$risultato"
+grep -qx "points=41" <<<"$risultato" || errore "the score is not 41"
+grep -qx "commento=NO COMMENT... GRANDIOSO... IL MASSIMO PUNTEGGIO.. Complimenti genio dell'astronomia!!! Nessuno come te!" \
+    <<<"$risultato" || errore "not the comment of 41 points"
 # SIDRELLA_FOTO=file.png: keep a screenshot of the result to look at (needs ImageMagick).
 [ -z "${SIDRELLA_FOTO:-}" ] || import -window root "$SIDRELLA_FOTO"
 xdotool key space
-fine_entro 1000
+fine_entro "$limite_fine_ms"
 [ "$stato" -eq 0 ] || errore "exit status $stato"
 echo "ended with status 0 after ${ms} ms"

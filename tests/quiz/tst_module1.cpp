@@ -116,15 +116,41 @@ private slots:
         QCOMPARE(p, std::numeric_limits<std::int16_t>::min());
     }
 
+    // Ticks at the given offsets (ms from the start); `secondi` is the whole seconds elapsed at the last.
+    void orologio_data() {
+        QTest::addColumn<QList<qint64>>("tick_ms");
+        QTest::addColumn<qint64>("atteso");
+        QTest::newRow("no tick yet") << QList<qint64>{} << qint64{0};
+        QTest::newRow("under a second") << QList<qint64>{999} << qint64{0};
+        QTest::newRow("a tick each second") << QList<qint64>{1000, 2000, 3000} << qint64{3};
+        QTest::newRow("late ticks") << QList<qint64>{1300, 2450, 3999} << qint64{3};
+        // The process stopped for 8 s after the first tick: one tick when it runs again catches up.
+        QTest::newRow("a stall") << QList<qint64>{1000, 9000} << qint64{9};
+        QTest::newRow("past the 16-bit limit") << QList<qint64>{40000LL * 1000} << qint64{40000};
+        QTest::newRow("a day") << QList<qint64>{86400LL * 1000 + 500} << qint64{86400};
+    }
+
     void orologio() {
+        QFETCH(QList<qint64>, tick_ms);
+        QFETCH(qint64, atteso);
+        const orologio_stabile::time_point inizio{std::chrono::hours(1000)};
         Module1 s;
-        tick(s);
-        QVERIFY(!s.secondi.has_value());
-        avvia_orologio(s);
+        tick(s, inizio);
+        QVERIFY(!s.secondi.has_value()); // not started: ignored
+        avvia_orologio(s, inizio);
         QCOMPARE(*s.secondi, std::int64_t{0});
-        for (int i = 0; i < 40000; ++i) // past the 16-bit limit
-            tick(s);
-        QCOMPARE(*s.secondi, std::int64_t{40000});
+        for (qint64 ms : tick_ms)
+            tick(s, inizio + std::chrono::milliseconds(ms));
+        QCOMPARE(*s.secondi, std::int64_t{atteso});
+    }
+
+    void orologio_non_torna_indietro() {
+        const orologio_stabile::time_point inizio{std::chrono::hours(1)};
+        Module1 s;
+        avvia_orologio(s, inizio);
+        tick(s, inizio + std::chrono::seconds(5));
+        tick(s, inizio + std::chrono::seconds(3)); // a tick handled out of order
+        QCOMPARE(*s.secondi, std::int64_t{5});
     }
 };
 

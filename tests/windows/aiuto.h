@@ -9,12 +9,20 @@
 
 #include <QStringList>
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 // A program run whose end is recorded instead of leaving the process.
 struct Partita {
     std::vector<int> uscite;
-    Programma programma{[this](int stato) { uscite.push_back(stato); }};
+    // While set, the run's clock reads this instant instead of the steady clock; `avanza` moves it.
+    std::optional<quiz::orologio_stabile::time_point> orologio_finto;
+    Programma programma{[this](int stato) { uscite.push_back(stato); },
+                        [this] { return orologio_finto ? *orologio_finto : quiz::orologio_stabile::now(); }};
+
+    void ferma_il_tempo() { orologio_finto = quiz::orologio_stabile::now(); }
+    void avanza(std::chrono::milliseconds quanto) { *orologio_finto += quanto; }
 
     // Start-up, answering the welcome box.
     void avvia(BoxVisto* benvenuto = nullptr);

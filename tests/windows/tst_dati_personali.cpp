@@ -148,6 +148,10 @@ private slots:
         partita.avvia();
         DatiPersonali& d = partita.programma.dati_personali();
         QVERIFY(QTest::qWaitForWindowActive(&d));
+        // Each step takes well under half a second here (about 270 ms for the megabyte, nearly all of it in
+        // Qt's own text shaping). The limit is ten times that: it tells a program that keeps up from one
+        // that lays out a megabyte over and over, and a loaded machine cannot trip it.
+        const qint64 limite = limite_ms(5000);
         QElapsedTimer t;
 
         // Pasted at once, as a user would.
@@ -155,7 +159,7 @@ private slots:
         t.start();
         QTest::keyClick(d.nome(), Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        QVERIFY2(t.elapsed() < limite_ms(500), qPrintable(QStringLiteral("paste: %1 ms").arg(t.elapsed())));
+        QVERIFY2(t.elapsed() < limite, qPrintable(QStringLiteral("paste: %1 ms").arg(t.elapsed())));
         QCOMPARE(d.nome()->text(), nome);
 
         d.cognome()->setText(QStringLiteral("Rossi"));
@@ -163,7 +167,7 @@ private slots:
         QTest::mouseClick(d.inserimento_dati(), Qt::LeftButton);
         Inizio& i = partita.programma.inizio();
         i.repaint(); // the greeting drawn, cut by its label where it is too long
-        QVERIFY2(t.elapsed() < limite_ms(500),
+        QVERIFY2(t.elapsed() < limite,
                  qPrintable(QStringLiteral("OK ! and greeting: %1 ms").arg(t.elapsed())));
         QCOMPARE(i.Label1()->text(), QStringLiteral("Benvenuto ") + nome);
         QCOMPARE(finestre_visibili(), QStringList{"inizio"});
@@ -171,7 +175,7 @@ private slots:
         t.restart();
         QTest::mouseClick(i.command1(), Qt::LeftButton);
         partita.programma.domanda(1).repaint();
-        QVERIFY2(t.elapsed() < limite_ms(500), qPrintable(QStringLiteral("Inizia: %1 ms").arg(t.elapsed())));
+        QVERIFY2(t.elapsed() < limite, qPrintable(QStringLiteral("Inizia: %1 ms").arg(t.elapsed())));
         QCOMPARE(finestre_visibili(), QStringList{"domanda1"});
     }
 

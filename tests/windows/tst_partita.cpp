@@ -83,6 +83,7 @@ private slots:
         QFETCH(QString, commento);
 
         Partita partita;
+        partita.ferma_il_tempo();
         partita.avvia();
         partita.vai_a(3);
         Programma& p = partita.programma;
@@ -91,9 +92,13 @@ private slots:
             const QString c = controllo_per(n, scelte[n - 1]);
             if (c != "Option4")
                 QTest::mouseClick(d.findChild<PulsanteOpzione*>(c), Qt::LeftButton);
-            if (n == 10) // the clock goes on behind the later questions
-                for (int s = 0; s < tick; ++s)
+            if (n == 10) { // the clock goes on behind the later questions
+                for (int s = 0; s < tick; ++s) {
+                    partita.avanza(std::chrono::milliseconds(1000));
                     p.domanda(1).Timer1_Timer();
+                }
+                partita.avanza(std::chrono::milliseconds(600)); // part of a second more: not counted
+            }
             QTest::mouseClick(d.Command1(), Qt::LeftButton);
         }
 
@@ -109,6 +114,26 @@ private slots:
         QVERIFY(!p.domanda(1).Timer1()->isActive());
         QTest::mouseClick(r.Command1(), Qt::LeftButton);
         QCOMPARE(partita.uscite, std::vector<int>{0});
+    }
+
+    // The process stopped for 8.4 s during question 2 (a debugger, a frozen desktop, a loaded machine):
+    // no tick ran meanwhile, yet the seconds shown are those that really passed.
+    void uno_stallo_non_perde_secondi() {
+        Partita partita;
+        partita.ferma_il_tempo();
+        partita.avvia();
+        partita.vai_a(4);
+        Programma& p = partita.programma;
+        partita.avanza(std::chrono::milliseconds(8400));
+        p.domanda(1).Timer1_Timer(); // the one tick that runs when the process goes on
+        QCOMPARE(*p.stato().secondi, std::int64_t{8});
+        partita.avanza(std::chrono::milliseconds(700)); // OK pressed before the next tick
+        for (int n = 2; n <= 20; ++n)
+            QTest::mouseClick(p.domanda(n).Command1(), Qt::LeftButton);
+        QCOMPARE(p.risultato().tempo()->text(), QStringLiteral("9"));
+        partita.avanza(std::chrono::milliseconds(5000)); // the clock has stopped with the result
+        p.domanda(1).Timer1_Timer();
+        QCOMPARE(p.risultato().tempo()->text(), QStringLiteral("9"));
     }
 
     void overflow_del_punteggio_ferma_la_partita() {

@@ -87,6 +87,7 @@ private slots:
 
     void il_timer_corre_a_finestra_nascosta() {
         Partita partita;
+        partita.ferma_il_tempo();
         partita.avvia();
         partita.vai_a(4); // domanda2 on screen, domanda1 hidden
         Domanda& prima = partita.programma.domanda(1);
@@ -94,7 +95,11 @@ private slots:
         QVERIFY(prima.Timer1()->isActive());
         QCOMPARE(prima.Timer1()->interval(), 1000);
         QCOMPARE(prima.Timer1()->timerType(), Qt::PreciseTimer);
-        QTRY_COMPARE_WITH_TIMEOUT(*partita.programma.stato().secondi, 1, 2500);
+        // A tick of the hidden window's timer, whenever the event loop gets to it, reads the clock.
+        partita.avanza(std::chrono::milliseconds(1500));
+        QSignalSpy tick(prima.Timer1(), &QTimer::timeout);
+        QVERIFY(tick.wait(limite_ms(10000)));
+        QCOMPARE(*partita.programma.stato().secondi, std::int64_t{1});
         QVERIFY(prima.isHidden());
     }
 

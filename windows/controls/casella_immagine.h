@@ -18,6 +18,7 @@ public:
                     const QString& descrizione);
 
     const QImage& immagine() { return m_immagine.immagine(); }
+    bool immagine_leggibile() const { return m_immagine.leggibile(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

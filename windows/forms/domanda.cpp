@@ -96,8 +96,14 @@ Domanda::Domanda(Programma& programma, const quiz::scheda_domanda& scheda, const
 }
 
 void Domanda::Form_Load() {
+    // The question asks about its picture: without it there is nothing to answer.
+    if (m_picture1 != nullptr && !m_picture1->immagine_leggibile()) {
+        m_programma.errore_di_esecuzione(
+            QStringLiteral("l'immagine della domanda %1 non si può leggere.").arg(m_scheda.numero));
+        return;
+    }
     if (m_scheda.orologio)
-        quiz::avvia_orologio(m_programma.stato());
+        quiz::avvia_orologio(m_programma.stato(), m_programma.adesso());
 }
 
 void Domanda::ferma_orologio() {
@@ -105,7 +111,7 @@ void Domanda::ferma_orologio() {
 }
 
 void Domanda::Timer1_Timer() {
-    quiz::tick(m_programma.stato());
+    quiz::tick(m_programma.stato(), m_programma.adesso());
 }
 
 void Domanda::Option_Click(PulsanteOpzione* scelta) {
@@ -135,7 +141,9 @@ void Domanda::Command1_Click() {
         nascondi();
         Risultato& risultato = m_programma.risultato();
         risultato.mostra();
-        const quiz::Module1& stato = m_programma.stato();
+        quiz::Module1& stato = m_programma.stato();
+        // The seconds up to this press, even when the last tick is still queued behind it.
+        quiz::tick(stato, m_programma.adesso());
         risultato.scrivi(stato.punteggio, stato.secondi.value_or(0));
         m_programma.ferma_orologio();
     }

@@ -25,6 +25,8 @@ Finestra::Finestra(Programma& programma, const char* nome, const QString& didasc
 }
 
 void Finestra::mostra() {
+    if (m_programma.terminato()) // a run-time error ended the program while this window was being made
+        return;
     if (m_volte_mostrata++ == 0) {
         if (m_posto == Posto::centrato) {
             const QRect schermo = screen()->availableGeometry();

@@ -11,8 +11,9 @@
 
 #include <stdexcept>
 
-Programma::Programma(Uscita uscita)
-    : m_uscita(std::move(uscita)) {}
+Programma::Programma(Uscita uscita, Orologio orologio)
+    : m_uscita(std::move(uscita))
+    , m_orologio(std::move(orologio)) {}
 
 Programma::~Programma() = default;
 

@@ -26,13 +26,16 @@ class Programma {
 public:
     // What ending does with the exit status: the real program leaves its event loop; a test records it.
     using Uscita = std::function<void(int stato)>;
+    // Where the run's seconds are read: the steady clock in the program, a clock a test moves by hand.
+    using Orologio = std::function<quiz::orologio_stabile::time_point()>;
 
-    explicit Programma(Uscita uscita);
+    explicit Programma(Uscita uscita, Orologio orologio = &quiz::orologio_stabile::now);
     ~Programma();
     Programma(const Programma&) = delete;
     Programma& operator=(const Programma&) = delete;
 
     quiz::Module1& stato() { return m_stato; }
+    quiz::orologio_stabile::time_point adesso() const { return m_orologio(); }
 
     DatiPersonali& dati_personali();
     Inizio& inizio();
@@ -63,6 +66,7 @@ private:
 
     quiz::Module1 m_stato;
     Uscita m_uscita;
+    Orologio m_orologio;
     std::optional<int> m_stato_uscita;
 
     std::unique_ptr<DatiPersonali> m_dati_personali;

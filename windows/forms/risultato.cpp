@@ -51,18 +51,24 @@ Risultato::Risultato(Programma& programma)
                                      QStringLiteral("Fine"))) {
     connect(m_command1, &QPushButton::clicked, this, &Risultato::Command1_Click);
     int indice_label7 = 0;
+    Etichetta* precedente = nullptr;
     for (const etichetta_progetto& e : etichette) {
         auto* l = new Etichetta(this, e.nome, e.posto.in_pixel(), e.carattere, Qt::AlignLeft,
                                 QString::fromUtf8(e.testo));
         const QByteArray nome(e.nome);
         if (nome == "Label7")
             l->setProperty("Index", indice_label7++);
-        else if (nome == "points")
+        else if (nome == "points" || nome == "tempo")
+            // A value is labelled by the label before it: a screen reader says "Punteggio ottenuto: 41".
+            // The labels have no mnemonic, so the buddy does nothing else.
+            precedente->setBuddy(l);
+        if (nome == "points")
             m_points = l;
         else if (nome == "tempo")
             m_tempo = l;
         else if (nome == "commento")
             m_commento = l;
+        precedente = l;
     }
 }
 
