@@ -47,4 +47,4 @@ memcheck:
 # Start-up, memory and clock against a bare Qt program, on a virtual X server (not part of the tests).
 bench:
 	./scripts/setup.sh --test
-	xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" python3 tools/banco.py
+	tests/e2e/xvfb.sh 1280x1024x24 96 python3 tools/banco.py
