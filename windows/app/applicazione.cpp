@@ -10,6 +10,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QTranslator>
 
@@ -29,6 +30,12 @@ QAccessibleInterface* accessibile(const QString&, QObject* oggetto) {
 
 void prepara_applicazione(QApplication& app) {
     app.setApplicationName(QStringLiteral("sidrella"));
+    // Ties the windows to the menu entry: the Wayland app id; on X11 the class stays the program's name,
+    // which the entry gives as StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sidrella.Sidrella"));
+    // The installed icon of the desktop's theme, or the program's own.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.sidrella.Sidrella"),
+                                                 QIcon(QStringLiteral(":/icone/org.sidrella.Sidrella.svg"))));
     // Only "Uscita", "Fine" and a frame close end the program; stepping between windows never does.
     app.setQuitOnLastWindowClosed(false);
 
