@@ -27,13 +27,16 @@ QMessageBox::Icon icona(int codice) {
 }
 
 // A box is as wide as its text needs, yet the window manager's frame draws the title across the same width,
-// beside its own buttons, and in its own font. Make room for the title in the desktop's title font, bold
-// as frames mostly draw it, beside an icon and three buttons, about a line and a half each.
+// beside its own buttons, and in its own font. Make room for the title at the size of the desktop's title
+// font, bold as frames mostly draw it, beside an icon and three buttons, about a line and a half each. It is
+// measured in the program's own sans serif, widened by a fifth for the wider faces desktops use, so that
+// no further font is loaded just to measure.
 void spazio_per_il_titolo(QMessageBox& box) {
-    QFont carattere = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    QFont carattere = box.font();
+    carattere.setPointSizeF(QFontDatabase::systemFont(QFontDatabase::TitleFont).pointSizeF());
     carattere.setBold(true);
     const QFontMetrics misura(carattere);
-    const int larghezza = misura.horizontalAdvance(box.windowTitle()) + 6 * misura.height();
+    const int larghezza = misura.horizontalAdvance(box.windowTitle()) * 6 / 5 + 6 * misura.height();
     if (auto* griglia = qobject_cast<QGridLayout*>(box.layout()))
         griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                          griglia->rowCount(), 0, 1, griglia->columnCount());
