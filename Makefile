@@ -42,6 +42,7 @@ sanitize:
 memcheck:
 	./scripts/setup.sh --test
 	QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite \
+		--suppressions=tests/sanitizer/valgrind.supp \
 		--error-exitcode=3 ./build/fotografie "$$(mktemp -d)"
 
 # Start-up, memory and clock against a bare Qt program, on a virtual X server (not part of the tests).

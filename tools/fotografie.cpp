@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Renders every window of a run and both message boxes to PNG files, as a user at 96 dpi sees them
-// restored to their designed size. Usage: fotografie FOLDER
+// restored to their designed size: in FOLDER under the toolkit's own palette, in FOLDER/scuro under a dark
+// desktop palette. Usage: fotografie FOLDER
 #include "app/applicazione.h"
 #include "controls/pulsante_comando.h"
 #include "controls/pulsante_opzione.h"
@@ -15,6 +16,7 @@
 #include "toolkit/testo.h"
 
 #include <risposta_box.h>
+#include <tavolozze.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,21 +55,8 @@ void fotografa(Finestra& f) {
     salva(&f, f.objectName());
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: fotografie FOLDER\n");
-        return 2;
-    }
-    prepara_applicazione(app);
-    cartella = QDir(QString::fromLocal8Bit(argv[1]));
-    if (!cartella.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 1;
-    }
-
+// A whole run, every other question answered, to show both the open and the answered look.
+void fotografa_la_partita() {
     Programma programma([](int) {});
     fotografa_il_box(QStringLiteral("box_benvenuto"), QMessageBox::Ok, [&] { programma.avvia(); });
     DatiPersonali& d = programma.dati_personali();
@@ -86,14 +75,42 @@ int main(int argc, char* argv[]) {
             auto* giusta = q.findChild<PulsanteOpzione*>(qtesto(quiz::domanda(n)->giusta));
             if (giusta == nullptr) {
                 std::fprintf(stderr, "domanda%d has no button for its right answer\n", n);
-                return 1;
+                tutte_scritte = false;
+            } else {
+                giusta->click();
             }
-            giusta->click();
         }
         fotografa(q);
         q.Command1()->click();
     }
     fotografa(programma.risultato());
+}
+
+bool apri_cartella(const QString& percorso) {
+    cartella = QDir(percorso);
+    if (cartella.mkpath(QStringLiteral(".")))
+        return true;
+    std::fprintf(stderr, "cannot create %s\n", qPrintable(percorso));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fotografie FOLDER\n");
+        return 2;
+    }
+    prepara_applicazione(app);
+    const QString percorso = QString::fromLocal8Bit(argv[1]);
+    if (!apri_cartella(percorso))
+        return 1;
+    fotografa_la_partita();
+    QApplication::setPalette(tavolozza_scura());
+    if (!apri_cartella(percorso + QStringLiteral("/scuro")))
+        return 1;
+    fotografa_la_partita();
     if (!tutte_scritte) {
         std::fprintf(stderr, "some pictures were not written\n");
         return 1;

@@ -10,10 +10,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 
 void prepara_applicazione(QApplication& app) {
     app.setApplicationName(QStringLiteral("sidrella"));
+    // Ties the windows to the menu entry: the Wayland app id; on X11 the class stays the program's name,
+    // which the entry gives as StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sidrella.Sidrella"));
+    // The installed icon of the desktop's theme, or the program's own.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.sidrella.Sidrella"),
+                                                 QIcon(QStringLiteral(":/icone/org.sidrella.Sidrella.svg"))));
     // Only "Uscita", "Fine" and a frame close end the program; stepping between windows never does.
     app.setQuitOnLastWindowClosed(false);
 

@@ -3,6 +3,9 @@
 
 #include "controls/aspetto.h"
 
+#include "toolkit/contrasto.h"
+
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -18,4 +21,23 @@ void sfondo_bianco(QWidget* controllo) {
     controllo->setPalette(p);
     controllo->setBackgroundRole(QPalette::Window); // a button would fill with its Button colour
     controllo->setAutoFillBackground(true);
+}
+
+QColor colore_testo(const QWidget* controllo, const QColor& sfondo) {
+    const QPalette& p = controllo->palette();
+    const QColor attivo = contrasto::testo(p.color(QPalette::Active, QPalette::ButtonText), sfondo);
+    if (controllo->isEnabled())
+        return attivo;
+    return contrasto::testo_in_grigio(p.color(QPalette::Disabled, QPalette::ButtonText), attivo, sfondo);
+}
+
+void colori_casella(QLineEdit* casella) {
+    QPalette p = casella->palette();
+    if (contrasto::spicca(p.color(QPalette::Text), p.color(QPalette::Base)))
+        return;
+    for (const auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(gruppo, QPalette::Base, Qt::white);
+        p.setColor(gruppo, QPalette::Text, Qt::black);
+    }
+    casella->setPalette(p);
 }

@@ -5,6 +5,8 @@
 
 #include "toolkit/caratteri.h"
 
+class QColor;
+class QLineEdit;
 class QRect;
 class QWidget;
 
@@ -13,3 +15,12 @@ void colloca(QWidget* controllo, const char* nome, const QRect& posto, const car
 
 // Paints the control's whole background in the designed white, whatever the desktop's palette.
 void sfondo_bianco(QWidget* controllo);
+
+// The colour of a control's text on its designed background `sfondo`: the desktop's button-text colour
+// (greyed for a disabled control) where it stands out from that background, otherwise the design
+// platform's own.
+QColor colore_testo(const QWidget* controllo, const QColor& sfondo);
+
+// A text box keeps the desktop's base and text colours as a pair while they stand out from each other;
+// otherwise it takes the design platform's pair, black on white. Never one of each.
+void colori_casella(QLineEdit* casella);

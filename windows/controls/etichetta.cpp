@@ -7,6 +7,7 @@
 #include "controls/aspetto.h"
 
 #include <QPainter>
+#include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -53,8 +54,14 @@ QString Etichetta::testo_visibile() const {
 
 void Etichetta::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    drawFrame(&p);
+    const QColor colore = colore_testo(this, m_dietro);
+    if (frameShape() != QFrame::NoFrame) { // a border drawn as the text is, so that it shows as well
+        QStyleOptionFrame cornice;
+        initStyleOption(&cornice);
+        cornice.palette.setColor(QPalette::WindowText, colore);
+        style()->drawControl(QStyle::CE_ShapedFrame, &cornice, &p, this);
+    }
     p.setFont(carattere_disegnato());
-    p.setPen(palette().color(QPalette::ButtonText));
+    p.setPen(colore);
     p.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, testo_visibile());
 }

@@ -40,7 +40,7 @@ void PulsanteComando::paintEvent(QPaintEvent* e) {
     const QBrush faccia(*m_colore);
     qDrawWinButton(&p, rect(), palette(), isDown(), &faccia);
     p.setFont(font());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(colore_testo(this, *m_colore));
     const QRect interno = rect().adjusted(2, 2, -2, -2).translated(isDown() ? QPoint(1, 1) : QPoint());
     p.drawText(interno, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     if (hasFocus()) {

@@ -53,7 +53,7 @@ void PulsanteOpzione::paintEvent(QPaintEvent*) {
 
     const QRect spazio = spazio_testo();
     p.setFont(carattere_disegnato());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(colore_testo(this, Qt::white));
     QRect disegnato;
     p.drawText(spazio, flags_testo | Qt::TextWordWrap, text(), &disegnato);
 

@@ -3,6 +3,7 @@
 
 #include "forms/dati_personali.h"
 
+#include "controls/aspetto.h"
 #include "controls/etichetta.h"
 #include "controls/pulsante_comando.h"
 #include "forms/inizio.h"
@@ -27,11 +28,15 @@ const QString benvenuto =
     QChar(13) + QStringLiteral("I dati non saranno soggetti ad alcun tipo di manipolazione") + QChar(13) +
     QStringLiteral("Autore: Talvenor");
 
+// The plain ground of the background picture, around its emblem.
+const QColor fondo_immagine(226, 226, 226);
+
 QLineEdit* casella_di_testo(QWidget* finestra, const char* nome, const QRect& posto) {
     auto* c = new QLineEdit(finestra);
     c->setObjectName(QString::fromLatin1(nome));
     c->setGeometry(posto);
     c->setMaxLength(std::numeric_limits<int>::max()); // no length limit
+    colori_casella(c);
     return c;
 }
 
@@ -62,6 +67,7 @@ DatiPersonali::DatiPersonali(Programma& programma)
                                  QStringLiteral("Inserimento dati..."), Etichetta::Sfondo::trasparente);
     titolo->setFrameStyle(QFrame::Box | QFrame::Plain);
     titolo->setLineWidth(1);
+    titolo->imposta_sfondo_dietro(fondo_immagine);
 
     setTabOrder(m_nome, m_cognome);
     setTabOrder(m_cognome, m_inserimento_dati);

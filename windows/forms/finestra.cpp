@@ -24,13 +24,20 @@ Finestra::Finestra(Programma& programma, const char* nome, const QString& didasc
     resize(m_client);
 }
 
+// Where a window of that size stands centred on the screen.
+QPoint Finestra::centro_per(QSize dimensioni) const {
+    const QRect schermo = screen()->availableGeometry();
+    return {schermo.x() + (schermo.width() - dimensioni.width()) / 2,
+            schermo.y() + (schermo.height() - dimensioni.height()) / 2};
+}
+
 void Finestra::mostra() {
     if (m_programma.terminato()) // a run-time error ended the program while this window was being made
         return;
     if (m_volte_mostrata++ == 0) {
         if (m_posto == Posto::centrato) {
-            const QRect schermo = screen()->availableGeometry();
-            move(schermo.center() - QPoint(m_client.width() / 2, m_client.height() / 2));
+            move(centro_per(m_client));
+            m_centra_con_cornice = QGuiApplication::platformName() == QLatin1String("xcb");
         }
         if (m_stato == Stato::massimizzata)
             setWindowState(windowState() | Qt::WindowMaximized);
@@ -53,6 +60,29 @@ void Finestra::nascondi() {
         if (isHidden())
             destroy();
     });
+}
+
+bool Finestra::event(QEvent* e) {
+    const auto t = e->type();
+    const bool spostata = t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowStateChange;
+    // Restored to its designed size: centre it by its frame, checking again for a moment while the window
+    // manager's frame extents settle (a maximized window's frame may differ from a restored one's).
+    if (m_centra_con_cornice && spostata && isVisible() && windowState() == Qt::WindowNoState &&
+        size() == m_client) {
+        m_centra_con_cornice = false;
+        auto* verifica = new QTimer(this);
+        verifica->setInterval(40);
+        connect(verifica, &QTimer::timeout, this, [this, verifica, volte = 0]() mutable {
+            const QRect cornice = frameGeometry();
+            if (cornice.size() != size() && windowState() == Qt::WindowNoState &&
+                cornice.topLeft() != centro_per(cornice.size()))
+                move(centro_per(cornice.size()));
+            if (++volte == 10)
+                verifica->deleteLater();
+        });
+        verifica->start();
+    }
+    return QWidget::event(e);
 }
 
 void Finestra::closeEvent(QCloseEvent* e) {

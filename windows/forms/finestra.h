@@ -34,12 +34,18 @@ protected:
     // Closing through the frame (close button, Alt+F4, system menu) ends the program, as its own
     // end buttons do: every later step expects the windows it names to go on existing.
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
     Programma& m_programma;
 
 private:
+    QPoint centro_per(QSize dimensioni) const;
+
     QSize m_client;
     Stato m_stato;
     Posto m_posto;
     int m_volte_mostrata = 0;
+    // A centred window is centred by its frame, as the user sees it. On X11 the frame is known only once
+    // the window manager has framed the window, and for a maximized one only once it is restored.
+    bool m_centra_con_cornice = false;
 };

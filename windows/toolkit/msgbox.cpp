@@ -3,7 +3,11 @@
 
 #include "toolkit/msgbox.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <utility>
 #include <vector>
@@ -22,6 +26,22 @@ QMessageBox::Icon icona(int codice) {
     return codice == 16 ? QMessageBox::Critical : QMessageBox::NoIcon;
 }
 
+// A box is as wide as its text needs, yet the window manager's frame draws the title across the same width,
+// beside its own buttons, and in its own font. Make room for the title at the size of the desktop's title
+// font, bold as frames mostly draw it, beside an icon and three buttons, about a line and a half each. It is
+// measured in the program's own sans serif, widened by a fifth for the wider faces desktops use, so that
+// no further font is loaded just to measure.
+void spazio_per_il_titolo(QMessageBox& box) {
+    QFont carattere = box.font();
+    carattere.setPointSizeF(QFontDatabase::systemFont(QFontDatabase::TitleFont).pointSizeF());
+    carattere.setBold(true);
+    const QFontMetrics misura(carattere);
+    const int larghezza = misura.horizontalAdvance(box.windowTitle()) * 6 / 5 + 6 * misura.height();
+    if (auto* griglia = qobject_cast<QGridLayout*>(box.layout()))
+        griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                         griglia->rowCount(), 0, 1, griglia->columnCount());
+}
+
 } // namespace
 
 int MsgBox(const QString& prompt, int flags, const QString& titolo) {
@@ -34,6 +54,7 @@ int MsgBox(const QString& prompt, int flags, const QString& titolo) {
     const auto scelte = pulsanti(flags & 0x0F);
     for (const auto& [pulsante, codice] : scelte)
         box.addButton(pulsante);
+    spazio_per_il_titolo(box);
     box.exec();
     const auto premuto = box.standardButton(box.clickedButton());
     for (const auto& [pulsante, codice] : scelte)
