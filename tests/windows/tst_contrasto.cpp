@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -189,6 +190,35 @@ private slots:
         QCOMPARE(box, 2);
         QVERIFY2(difetti.isEmpty(), qPrintable(QStringLiteral("%1 fall short:\n").arg(difetti.size()) +
                                                difetti.join(QLatin1Char('\n'))));
+    }
+
+    // The round mark of an answer tells chosen from not chosen on the white window under every palette:
+    // a light disc when not chosen, a dark dot in it when chosen.
+    void segni_delle_risposte_data() {
+        QTest::addColumn<QPalette>("tavolozza");
+        for (const Tavolozza& t : tavolozze())
+            QTest::newRow(qPrintable(t.nome)) << t.colori;
+    }
+
+    void segni_delle_risposte() {
+        QFETCH(QPalette, tavolozza);
+        QApplication::setPalette(tavolozza);
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(3);
+        Domanda& d = partita.programma.domanda(1);
+        const auto centro_del_segno = [](PulsanteOpzione* o) {
+            QStyleOptionButton opt;
+            opt.initFrom(o);
+            QRect segno = o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, o);
+            segno.moveTop((o->height() - segno.height()) / 2);
+            const QImage i = o->grab().toImage();
+            return i.pixelColor((QPointF(segno.center()) * i.devicePixelRatio()).toPoint());
+        };
+        const QColor libero = centro_del_segno(d.Option(1));
+        const QColor scelto = centro_del_segno(d.Option(4));
+        QVERIFY2(contrasto::rapporto(libero, Qt::white) < 1.5, qPrintable(libero.name()));
+        QVERIFY2(contrasto::rapporto(scelto, Qt::white) >= 3, qPrintable(scelto.name()));
     }
 };
 

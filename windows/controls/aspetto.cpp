@@ -41,3 +41,18 @@ void colori_casella(QLineEdit* casella) {
     }
     casella->setPalette(p);
 }
+
+QPalette colori_segno(const QPalette& desktop) {
+    QPalette p = desktop;
+    // A base that passes for white beside the window keeps the desktop's own look.
+    if (contrasto::rapporto(p.color(QPalette::Active, QPalette::Base), Qt::white) < 1.5)
+        return p;
+    for (const auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(gruppo, QPalette::Base, Qt::white);
+        p.setColor(gruppo, QPalette::Window, Qt::white);
+        p.setColor(gruppo, QPalette::Text,
+                   gruppo == QPalette::Disabled ? QColor(0x80, 0x80, 0x80) : Qt::black);
+        p.setColor(gruppo, QPalette::WindowText, p.color(gruppo, QPalette::Text));
+    }
+    return p;
+}

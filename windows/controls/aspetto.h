@@ -7,6 +7,7 @@
 
 class QColor;
 class QLineEdit;
+class QPalette;
 class QRect;
 class QWidget;
 
@@ -24,3 +25,8 @@ QColor colore_testo(const QWidget* controllo, const QColor& sfondo);
 // A text box keeps the desktop's base and text colours as a pair while they stand out from each other;
 // otherwise it takes the design platform's pair, black on white. Never one of each.
 void colori_casella(QLineEdit* casella);
+
+// The colours an option button's round mark is drawn in. The mark lies on the designed white: a desktop
+// whose base is dark would paint every mark as a dark disc, which reads as "chosen"; there the mark takes
+// the design platform's look, a white disc with a black dot.
+QPalette colori_segno(const QPalette& desktop);

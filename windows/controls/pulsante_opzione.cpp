@@ -49,6 +49,7 @@ void PulsanteOpzione::paintEvent(QPaintEvent*) {
     QStyleOptionButton opt;
     initStyleOption(&opt);
     opt.rect = rettangolo_segno();
+    opt.palette = colori_segno(palette());
     p.drawPrimitive(QStyle::PE_IndicatorRadioButton, opt);
 
     const QRect spazio = spazio_testo();
