@@ -8,6 +8,7 @@
 #include "controls/pulsante_comando.h"
 #include "controls/pulsante_opzione.h"
 #include "forms/domanda.h"
+#include "toolkit/tasti_tenuti.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -231,6 +232,9 @@ private slots:
     }
 
     void ripetizione_non_riconosciuta() {
+        // The filter that the program installs on X11, whose fault this is.
+        TastiTenuti filtro;
+        qApp->installEventFilter(&filtro);
         Partita partita;
         partita.avvia();
         partita.vai_a(3);

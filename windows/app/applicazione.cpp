@@ -29,11 +29,15 @@ QAccessibleInterface* accessibile(const QString&, QObject* oggetto) {
 
 void prepara_applicazione(QApplication& app) {
     app.setApplicationName(QStringLiteral("sidrella"));
+    QGuiApplication::setDesktopFileName("org.sidrella.Sidrella");
     // Only "Uscita", "Fine" and a frame close end the program; stepping between windows never does.
     app.setQuitOnLastWindowClosed(false);
 
     QAccessible::installFactory(accessibile);
-    app.installEventFilter(new TastiTenuti(&app));
+    // Only the X server turns a held key's repeat into what can pass for a fresh press; Wayland clients
+    // repeat held keys themselves and mark the repeats.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        app.installEventFilter(new TastiTenuti(&app));
     caratteri::registra();
     app.setFont(caratteri::crea(caratteri::predefinito));
 
