@@ -37,13 +37,17 @@ pulisci() {
     [ -z "$RUN" ] || [ -n "${SIDRELLA_TIENI:-}" ] || rm -rf "$RUN"
 }
 trap pulisci EXIT
+trap 'exit 1' HUP INT TERM
 
-# Creates the private runtime directory ($RUN) with copies of the given files. The sanitizers' settings
-# are passed on to the program, with their suppressions file copied where its user can read it.
+# Creates the private runtime directory ($RUN) with a copy of the program, $RUN/sidrella, and of the other
+# files given. The sanitizers' settings are passed on to the program, with their suppressions file copied
+# where its user can read it.
 ambiente=()
 prepara_cartella() {
     RUN=$(mktemp -d "${TMPDIR:-/tmp}/sidrella-w-XXXXXX")
     chmod 700 "$RUN"
+    cp "$1" "$RUN/sidrella"
+    shift
     [ $# -eq 0 ] || cp "$@" "$RUN/"
     if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
         cp "${BASH_REMATCH[1]}" "$RUN/lsan.supp"
