@@ -82,6 +82,7 @@ private slots:
         QCOMPARE(box.titolo, QStringLiteral("Inserimento dati scorretto"));
         QCOMPARE(box.icona, QMessageBox::Critical);
         QCOMPARE(box.pulsanti, (QStringList{"Riprova", "Annulla"}));
+        QCOMPARE(box.finestra, QStringLiteral("dati_personali")); // it must not fall behind the name entry
         QCOMPARE(finestre_visibili(), QStringList{"dati_personali"});
         QVERIFY(partita.programma.inizio().isHidden());
         QCOMPARE(d.nome()->text(), nome);

@@ -126,6 +126,7 @@ private slots:
         QCOMPARE(errore.titolo, QStringLiteral("Sidrella di astronomia"));
         QVERIFY(errore.testo.contains(QStringLiteral("punteggio")));
         QCOMPARE(errore.icona, QMessageBox::Critical);
+        QCOMPARE(errore.finestra, QStringLiteral("domanda1")); // the window on screen owns it
         QCOMPARE(partita.uscite, std::vector<int>{1});
         QCOMPARE(partita.programma.stato().punteggio, 32767);
         QVERIFY(finestre_visibili().isEmpty());

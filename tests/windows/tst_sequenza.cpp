@@ -49,6 +49,7 @@ private slots:
         QCOMPARE(benvenuto.titolo, QStringLiteral("Sidrella di astronomia"));
         QCOMPARE(benvenuto.icona, QMessageBox::NoIcon);
         QCOMPARE(benvenuto.pulsanti, QStringList{QStringLiteral("OK")});
+        QCOMPARE(benvenuto.finestra, QString()); // no window exists yet to own it
         QCOMPARE(
             benvenuto.testo,
             QStringLiteral("Benvenuti \nVi ricordo che per partecipare al sidrella è necessario inserire il "

@@ -24,8 +24,8 @@ QMessageBox::Icon icona(int codice) {
 
 } // namespace
 
-int MsgBox(const QString& prompt, int flags, const QString& titolo) {
-    QMessageBox box;
+int MsgBox(const QString& prompt, int flags, const QString& titolo, QWidget* finestra) {
+    QMessageBox box(finestra);
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setWindowTitle(titolo.isEmpty() ? titolo_applicazione : titolo);
     box.setTextFormat(Qt::PlainText);
