@@ -13,16 +13,12 @@ if [ -z "${SIDRELLA_X11:-}" ]; then
     exec xvfb-run -a -n 50 -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
 fi
 
-errore() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
+# shellcheck source=comune_x11.sh
+source "$(dirname "$0")/comune_x11.sh"
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 openbox >/dev/null 2>&1 &
 wm=$!
-pid=""
 trap 'kill $wm $pid 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 trap 'exit 1' HUP INT TERM
 # A window mapped before the window manager runs would never be given the focus.
@@ -31,22 +27,6 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 
-# Waits until the active window is a new one with this exact title; prints its id.
-precedente=""
-attendi() {
-    local w
-    for _ in $(seq 200); do
-        w=$(xdotool getactivewindow 2>/dev/null || true)
-        if [ -n "$w" ] && [ "$w" != "$precedente" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then
-            precedente=$w
-            echo "$w"
-            return
-        fi
-        sleep 0.05
-    done
-    errore "no window titled '$1' became active"
-}
-
 # The window that WM_TRANSIENT_FOR of window $1 names, in decimal; empty if none.
 transitoria_per() {
     local riga
@@ -54,9 +34,7 @@ transitoria_per() {
     [[ $riga != *"window id"* ]] || printf '%d' "${riga##* }"
 }
 
-"$programma" &
-pid=$!
-attendi "Sidrella di astronomia" >/dev/null
+lancia
 xdotool key Return
 dati=$(attendi "Finestra Inserimento dati")
 
@@ -70,11 +48,5 @@ echo "the validation box is transient for the name entry"
 xdotool key Escape
 attendi "Finestra Inserimento dati" >/dev/null
 xdotool key alt+F4
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-stato=0
-wait "$pid" || stato=$?
-pid=""
+fine_entro 1000
 [ "$stato" -eq 0 ] || errore "exit status $stato"
