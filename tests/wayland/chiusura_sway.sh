@@ -9,7 +9,7 @@ set -euo pipefail
 
 # shellcheck source=sway.sh
 source "$(dirname "$(realpath "$0")")/sway.sh"
-avvia_sway "$1" "$2"
+avvia_sway_col_programma "$1" "$2"
 
 chiudi_e_verifica() {
     local dove=$1

@@ -39,22 +39,20 @@ pulisci() {
 trap pulisci EXIT
 trap 'exit 1' HUP INT TERM
 
-# Creates the private runtime directory ($RUN) with a copy of the program, $RUN/sidrella, and of the other
-# files given. The sanitizers' settings are passed on to the program, with their suppressions file copied
-# where its user can read it.
+# Creates the private runtime directory ($RUN) with copies of the given programs. The sanitizers' settings
+# and the slow-down of instrumented builds are passed on to the programs, with the sanitizers' suppressions
+# file copied where their user can read it.
 ambiente=()
 prepara_cartella() {
     RUN=$(mktemp -d "${TMPDIR:-/tmp}/sidrella-w-XXXXXX")
     chmod 700 "$RUN"
-    cp "$1" "$RUN/sidrella"
-    shift
-    [ $# -eq 0 ] || cp "$@" "$RUN/"
+    cp "$@" "$RUN/"
     if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
         cp "${BASH_REMATCH[1]}" "$RUN/lsan.supp"
         LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$RUN/lsan.supp}
     fi
     local v
-    for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS SIDRELLA_RALLENTAMENTO; do
         [ -z "${!v:-}" ] || ambiente+=("$v=${!v}")
     done
     [ "${#utente[@]}" -eq 0 ] || chown -R nobody:nogroup "$RUN"

@@ -12,7 +12,7 @@ set -euo pipefail
 
 # shellcheck source=sway.sh
 source "$(dirname "$(realpath "$0")")/sway.sh"
-avvia_sway "$1" "$2"
+avvia_sway_col_programma "$1" "$2"
 
 lancia
 [ "$tipo" = floating_con ] || errore "the welcome box is tiled, not a dialog"

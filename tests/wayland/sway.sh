@@ -15,12 +15,9 @@ wl() {
     come_utente WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SWAYSOCK="$SWAYSOCK" "$@"
 }
 
-# Starts sway in a fresh runtime directory holding a copy of `programma`; every window of the program must
-# carry the app id named by its menu entry `desktop`.
+# Starts sway in a fresh runtime directory holding copies of the given programs.
 avvia_sway() {
-    local programma=$1 desktop=$2
-    app_id=$(basename "$desktop" .desktop)
-    prepara_cartella "$programma"
+    prepara_cartella "$@"
     cat >"$RUN/config" <<EOF
 output HEADLESS-1 resolution ${larghezza}x${altezza} position 0 0
 default_border normal
@@ -106,10 +103,19 @@ attendi_fuoco() {
     done
 }
 
+# For whole runs: starts sway with a copy of the program; every window of the program must carry the app
+# id named by its menu entry, the file `desktop`.
+avvia_sway_col_programma() {
+    local desktop=$2
+    programma=$(basename "$1")
+    app_id=$(basename "$desktop" .desktop)
+    avvia_sway "$1"
+}
+
 # Starts the program on this sway and waits for the welcome box.
 lancia() {
     precedente=""
-    in_sottofondo WAYLAND_DISPLAY="$WAYLAND_DISPLAY" QT_QPA_PLATFORM=wayland "${ambiente[@]}" "$RUN/sidrella" \
+    in_sottofondo WAYLAND_DISPLAY="$WAYLAND_DISPLAY" QT_QPA_PLATFORM=wayland "${ambiente[@]}" "$RUN/$programma" \
         2>>"$RUN/stderr"
     pid=$ultimo
     attendi "Sidrella di astronomia"

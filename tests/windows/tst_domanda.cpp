@@ -88,7 +88,7 @@ private slots:
             catena << w->objectName();
         QCOMPARE(catena, ordine);
 
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(attendi_fuoco(d));
         QCOMPARE(fermate_di_tab(), fermate);
     }
 
@@ -159,7 +159,7 @@ private slots:
         partita.avvia();
         partita.vai_a(5);
         Domanda& d = partita.programma.domanda(3);
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(attendi_fuoco(d));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(nome_del_fuoco(), QStringLiteral("Option4"));
         // The arrows move among the answers top to bottom, round the ends, choosing nothing...
