@@ -9,9 +9,9 @@ cd "$(dirname "$0")/.."
 pacchetti="cmake g++ make qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-urw-base35"
 if [ "${1:-}" = "--test" ]; then
     pacchetti="$pacchetti xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev valgrind python3"
-    # The Wayland tests: compositors (sway, KWin on its own session bus), real Wayland input, sway's window
-    # tree read as JSON.
-    pacchetti="$pacchetti sway wtype jq kwin-wayland dbus"
+    # The Wayland tests: compositors (sway; KWin and mutter on their own session bus), real input (wtype;
+    # mutter's RemoteDesktop through PyGObject), sway's window tree read as JSON.
+    pacchetti="$pacchetti sway wtype jq kwin-wayland mutter dbus python3-gi"
 fi
 
 mancanti=""

@@ -70,6 +70,24 @@ in_sottofondo() {
     ultimo=$!
 }
 
+# Waits until a command succeeds: attendi_che "what failed" command...
+attendi_che() {
+    local descrizione=$1 fine
+    shift
+    fine=$(($(adesso_ms) + $(limite 20000)))
+    until "$@" >/dev/null 2>&1; do
+        [ "$(adesso_ms)" -lt "$fine" ] || errore "$descrizione"
+        sleep 0.05
+    done
+}
+
+# A private D-Bus session bus for the compositor, at $RUN/bus.
+avvia_bus() {
+    in_sottofondo dbus-daemon --session --nofork --address="unix:path=$RUN/bus" >"$RUN/dbus.log" 2>&1
+    avviati+=("$ultimo")
+    attendi_che "the session bus did not start" test -S "$RUN/bus"
+}
+
 # Waits up to `limite_ms` for the program to end; sets `stato` to its exit status and `ms` to the time taken.
 fine_entro() {
     local limite_ms inizio ora

@@ -26,21 +26,9 @@ export DISPLAY=:$schermo
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$RUN/xvfb.log" 2>&1 &
 avviati+=($!)
 
-attendi_che() { # descrizione comando...: waits until the command succeeds
-    local descrizione=$1 fine
-    shift
-    fine=$(($(adesso_ms) + $(limite 20000)))
-    until "$@" >/dev/null 2>&1; do
-        [ "$(adesso_ms)" -lt "$fine" ] || errore "$descrizione"
-        sleep 0.05
-    done
-}
 attendi_che "Xvfb did not start" test -S "/tmp/.X11-unix/X$schermo"
 
-# Its own session bus, which KWin needs and answers on.
-in_sottofondo dbus-daemon --session --nofork --address="unix:path=$RUN/bus" >"$RUN/dbus.log" 2>&1
-avviati+=("$ultimo")
-attendi_che "the session bus did not start" test -S "$RUN/bus"
+avvia_bus # KWin's own, which it needs and answers on
 kw() {
     come_utente DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" WAYLAND_DISPLAY=sidrella-w-kwin "$@"
 }
