@@ -6,6 +6,11 @@
 # Usage: finestre_sway.sh path/to/tst_... ...
 set -euo pipefail
 
+# Through a compositor the tests' timed steps take longer (a paste's data comes back through it by a
+# pipe): their limits are doubled, on top of any stretch for an instrumented build.
+SIDRELLA_RALLENTAMENTO=$(awk -v f="${SIDRELLA_RALLENTAMENTO:-1}" 'BEGIN { if (f <= 0) f = 1; print 2 * f }')
+export SIDRELLA_RALLENTAMENTO
+
 # shellcheck source=sway.sh
 source "$(dirname "$(realpath "$0")")/sway.sh"
 avvia_sway "$@"
