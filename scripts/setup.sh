@@ -6,11 +6,14 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-pacchetti="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-urw-base35 libqt6svg6"
+pacchetti="cmake g++ make qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-urw-base35 libqt6svg6"
 if [ "${1:-}" = "--test" ]; then
     pacchetti="$pacchetti xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev valgrind python3 lintian reuse man-db binutils imagemagick fontconfig"
     # The screen-reader tests: a private session bus, the AT-SPI bus and the client library readers use.
     pacchetti="$pacchetti dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi"
+    # The Wayland tests: compositors (sway; KWin and mutter on their own session bus), real input (wtype;
+    # mutter's RemoteDesktop through PyGObject), sway's window tree read as JSON.
+    pacchetti="$pacchetti sway wtype jq kwin-wayland mutter dbus"
 fi
 
 mancanti=""

@@ -17,6 +17,7 @@ deb=$(find "$lavoro/pacchetti" -maxdepth 1 -name 'sidrella_*.deb')
 
 [ "$(dpkg-deb -f "$deb" Package)" = sidrella ] || errore "Package"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || errore "Depends lacks Qt Widgets: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' || errore "Recommends lacks Qt's Wayland plugin"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || errore "Section"
 # The design's fonts and Qt's Italian strings come from the packages that ship them.
 for p in fonts-liberation2 fonts-urw-base35 qt6-translations-l10n; do

@@ -38,6 +38,7 @@ void RispostaAlBox::guarda() {
         m_visto->titolo = box->windowTitle();
         m_visto->testo = box->text();
         m_visto->icona = box->icon();
+        m_visto->finestra = box->parentWidget() != nullptr ? box->parentWidget()->objectName() : QString();
         m_visto->pulsanti.clear();
         for (QAbstractButton* b : box->buttons())
             m_visto->pulsanti << b->text();

@@ -16,6 +16,7 @@ struct BoxVisto {
     QString testo;
     QMessageBox::Icon icona = QMessageBox::NoIcon;
     QStringList pulsanti;
+    QString finestra; // the object name of the window it belongs to (its parent); empty for none
     int volte = 0;
 };
 

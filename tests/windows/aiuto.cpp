@@ -42,6 +42,16 @@ Finestra* finestra_di_nome(Programma& programma, const QString& nome) {
     return nullptr;
 }
 
+bool attendi_fuoco(QWidget& finestra) {
+    return QTest::qWaitFor(
+        [&finestra] {
+            const QWidget* f = QApplication::focusWidget();
+            return QGuiApplication::focusWindow() == finestra.windowHandle() && f != nullptr &&
+                   f->window() == &finestra;
+        },
+        static_cast<int>(limite_ms(5000)));
+}
+
 QStringList finestre_visibili() {
     QStringList nomi;
     for (QWidget* w : QApplication::topLevelWidgets())

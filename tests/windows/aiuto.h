@@ -34,6 +34,11 @@ struct Partita {
 // The created window of that name, or nullptr.
 Finestra* finestra_di_nome(Programma& programma, const QString& nome);
 
+// Waits until `finestra` has the keyboard focus: it is the focus window and holds the focus widget.
+// QTest::qWaitForWindowActive settles for "exposed" where windows cannot be activated on request, as on
+// Wayland, where the compositor gives the focus in its own time.
+[[nodiscard]] bool attendi_fuoco(QWidget& finestra);
+
 // The object names of the program's top-level windows on screen.
 QStringList finestre_visibili();
 

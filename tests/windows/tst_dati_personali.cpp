@@ -82,6 +82,7 @@ private slots:
         QCOMPARE(box.titolo, QStringLiteral("Inserimento dati scorretto"));
         QCOMPARE(box.icona, QMessageBox::Critical);
         QCOMPARE(box.pulsanti, (QStringList{"Riprova", "Annulla"}));
+        QCOMPARE(box.finestra, QStringLiteral("dati_personali")); // it must not fall behind the name entry
         QCOMPARE(finestre_visibili(), QStringList{"dati_personali"});
         QVERIFY(partita.programma.inizio().isHidden());
         QCOMPARE(d.nome()->text(), nome);
@@ -100,7 +101,7 @@ private slots:
         Partita partita;
         partita.avvia();
         DatiPersonali& d = partita.programma.dati_personali();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(attendi_fuoco(d));
         QCOMPARE(QApplication::focusWidget(), d.nome());
         QTest::keyClicks(d.nome(), QStringLiteral("Mario"));
         QTest::keyClick(d.nome(), Qt::Key_Return, Qt::ShiftModifier);
@@ -121,7 +122,7 @@ private slots:
         Partita partita;
         partita.avvia();
         DatiPersonali& d = partita.programma.dati_personali();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(attendi_fuoco(d));
         const QList<QWidget*> attesi = {d.cognome(), d.inserimento_dati(), d.Command1(), d.nome()};
         for (QWidget* atteso : attesi) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -8,6 +8,7 @@
 #include "controls/pulsante_comando.h"
 #include "controls/pulsante_opzione.h"
 #include "forms/domanda.h"
+#include "toolkit/tasti_tenuti.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -87,7 +88,7 @@ private slots:
             catena << w->objectName();
         QCOMPARE(catena, ordine);
 
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(attendi_fuoco(d));
         QCOMPARE(fermate_di_tab(), fermate);
     }
 
@@ -158,7 +159,7 @@ private slots:
         partita.avvia();
         partita.vai_a(5);
         Domanda& d = partita.programma.domanda(3);
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(attendi_fuoco(d));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(nome_del_fuoco(), QStringLiteral("Option4"));
         // The arrows move among the answers top to bottom, round the ends, choosing nothing...
@@ -231,6 +232,9 @@ private slots:
     }
 
     void ripetizione_non_riconosciuta() {
+        // The filter that the program installs on X11, whose fault this is.
+        TastiTenuti filtro;
+        qApp->installEventFilter(&filtro);
         Partita partita;
         partita.avvia();
         partita.vai_a(3);

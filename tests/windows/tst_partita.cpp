@@ -151,6 +151,7 @@ private slots:
         QCOMPARE(errore.titolo, QStringLiteral("Sidrella di astronomia"));
         QVERIFY(errore.testo.contains(QStringLiteral("punteggio")));
         QCOMPARE(errore.icona, QMessageBox::Critical);
+        QCOMPARE(errore.finestra, QStringLiteral("domanda1")); // the window on screen owns it
         QCOMPARE(partita.uscite, std::vector<int>{1});
         QCOMPARE(partita.programma.stato().punteggio, 32767);
         QVERIFY(finestre_visibili().isEmpty());
@@ -169,18 +170,18 @@ private slots:
         QVERIFY(invio.risposto());
 
         DatiPersonali& d = partita.programma.dati_personali();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(attendi_fuoco(d));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mario"));
         tasto(Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rossi"));
         tasto(Qt::Key_Return);
         tasto(Qt::Key_Return);
-        QVERIFY(QTest::qWaitForWindowActive(&partita.programma.inizio()));
+        QVERIFY(attendi_fuoco(partita.programma.inizio()));
         tasto(Qt::Key_Space);
 
         for (int n = 1; n <= 20; ++n) {
             Domanda& q = partita.programma.domanda(n);
-            QVERIFY(QTest::qWaitForWindowActive(&q));
+            QVERIFY(attendi_fuoco(q));
             for (int i = 0; i < 5 && !fuoco().startsWith("Option"); ++i)
                 tasto(Qt::Key_Tab);
             QCOMPARE(fuoco(), QStringLiteral("Option4")); // the group is entered at "Non lo so"
@@ -193,7 +194,7 @@ private slots:
             tasto(Qt::Key_Return);
         }
         Risultato& r = partita.programma.risultato();
-        QVERIFY(QTest::qWaitForWindowActive(&r));
+        QVERIFY(attendi_fuoco(r));
         QCOMPARE(r.points()->text(), QStringLiteral("41"));
         QCOMPARE(fuoco(), QStringLiteral("Command1"));
         tasto(Qt::Key_Space);

@@ -30,6 +30,34 @@ Finestra* finestra_in_posizione(Programma& p, int posizione) {
     return finestra_di_nome(p, nome_in_posizione(posizione));
 }
 
+// Each window of the program as it comes up: its name and caption, and the windows already on screen.
+struct Comparsa {
+    QString nome;
+    QString didascalia;
+    QStringList presenti;
+    QStringList didascalie_presenti;
+};
+
+class Comparse : public QObject {
+public:
+    std::vector<Comparsa> viste;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* f = qobject_cast<Finestra*>(oggetto);
+        if (f != nullptr && evento->type() == QEvent::Show) {
+            Comparsa c{f->objectName(), f->windowTitle(), {}, {}};
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != f && w->isVisible()) {
+                    c.presenti << w->objectName();
+                    c.didascalie_presenti << w->windowTitle();
+                }
+            viste.push_back(c);
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
 } // namespace
 
 class TestSequenza : public QObject {
@@ -49,6 +77,7 @@ private slots:
         QCOMPARE(benvenuto.titolo, QStringLiteral("Sidrella di astronomia"));
         QCOMPARE(benvenuto.icona, QMessageBox::NoIcon);
         QCOMPARE(benvenuto.pulsanti, QStringList{QStringLiteral("OK")});
+        QCOMPARE(benvenuto.finestra, QString()); // no window exists yet to own it
         QCOMPARE(
             benvenuto.testo,
             QStringLiteral("Benvenuti \nVi ricordo che per partecipare al sidrella è necessario inserire il "
@@ -83,6 +112,28 @@ private slots:
             QCOMPARE(f->isVisible(), p == 23);
         }
         QVERIFY(partita.uscite.empty());
+    }
+
+    void didascalie_mai_doppie() {
+        // The windows come up in the designed order: the name entry, the start window, domanda1 and
+        // domanda2 show the next window before hiding their own. A desktop may number a window that comes
+        // up with the caption of one still on screen, and keep the number (KWin: "... <2>"); none does.
+        Comparse comparse;
+        qApp->installEventFilter(&comparse);
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(23);
+        QCOMPARE(comparse.viste.size(), std::size_t{23});
+        for (int p = 1; p <= 23; ++p) {
+            const Comparsa& c = comparse.viste[static_cast<std::size_t>(p - 1)];
+            QCOMPARE(c.nome, nome_in_posizione(p));
+            const QStringList prima =
+                p >= 2 && p <= 5 ? QStringList{nome_in_posizione(p - 1)} : QStringList{};
+            QCOMPARE(c.presenti, prima);
+            QVERIFY2(!c.didascalie_presenti.contains(c.didascalia),
+                     qPrintable(c.nome + " came up as \"" + c.didascalia + "\" beside a window so called"));
+        }
+        QCOMPARE(partita.programma.domanda(3).windowTitle(), QStringLiteral("Sidrella di Astronomia"));
     }
 
     void il_timer_corre_a_finestra_nascosta() {

@@ -25,7 +25,10 @@ void prepara_applicazione(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
 
     QAccessible::installFactory(interfaccia_accessibile);
-    app.installEventFilter(new TastiTenuti(&app));
+    // Only the X server turns a held key's repeat into what can pass for a fresh press; Wayland clients
+    // repeat held keys themselves and mark the repeats.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        app.installEventFilter(new TastiTenuti(&app));
     caratteri::registra();
     app.setFont(caratteri::crea(caratteri::predefinito));
 

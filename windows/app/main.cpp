@@ -8,7 +8,21 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+
+namespace {
+
+// The run, from the welcome box to its end; returns the exit status. The windows are gone on return.
+int partita() {
+    Programma programma([](int stato) { QCoreApplication::exit(stato); });
+    programma.avvia();
+    if (const auto stato = programma.stato_uscita())
+        return *stato;
+    return QApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     try {
@@ -19,10 +33,13 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     prepara_applicazione(app);
-
-    Programma programma([](int stato) { QCoreApplication::exit(stato); });
-    programma.avvia();
-    if (const auto stato = programma.stato_uscita())
-        return *stato;
-    return QApplication::exec();
+    const int stato = partita();
+    // Qt 6.4's Wayland plugin can hang for good while it disconnects (its event thread left waiting in
+    // wl_display_read_events for a read that never comes), leaving a process without windows behind.
+    // Nothing is left to tidy by now: on Wayland the process ends here.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(stato);
+    }
+    return stato;
 }

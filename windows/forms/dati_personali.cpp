@@ -114,7 +114,7 @@ void DatiPersonali::inserimento_dati_Click() {
     } else {
         MsgBox(nome.isEmpty() ? QStringLiteral("Devi inserire il tuo nome")
                               : QStringLiteral("Devi inserire il tuo cognome"),
-               21, QStringLiteral("Inserimento dati scorretto"));
+               21, QStringLiteral("Inserimento dati scorretto"), this);
     }
     // Every press, accepted or refused, writes the greeting: a refused one creates the start window,
     // hidden, already greeting the name typed so far.

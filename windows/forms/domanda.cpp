@@ -147,8 +147,14 @@ void Domanda::Command1_Click() {
     // The quiz was written to show the next window before hiding this one for its first two steps, and to
     // hide first from the third on; the order is kept, as it decides what the desktop shows in between.
     if (n <= 2) {
-        m_programma.domanda(n + 1).mostra();
+        // A desktop may number a window whose caption another window on screen already has, and keep the
+        // number (KWin shows "... <2>"): the next window takes its caption once this one is hidden.
+        Domanda& seguente = m_programma.domanda(n + 1);
+        const QString didascalia = seguente.windowTitle();
+        seguente.setWindowTitle(QString());
+        seguente.mostra();
         nascondi();
+        seguente.setWindowTitle(didascalia);
     } else if (n < 20) {
         nascondi();
         m_programma.domanda(n + 1).mostra();

@@ -9,6 +9,7 @@
 #include "forms/risultato.h"
 #include "toolkit/msgbox.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 Programma::Programma(Uscita uscita, Orologio orologio)
@@ -82,8 +83,12 @@ void Programma::termina(int stato) {
 void Programma::errore_di_esecuzione(const QString& spiegazione) {
     if (terminato())
         return;
+    // The box belongs to the window on screen, so that it cannot fall behind it.
+    const auto finestre = finestre_create();
+    const auto visibile =
+        std::find_if(finestre.begin(), finestre.end(), [](Finestra* f) { return f->isVisible(); });
     MsgBox(QStringLiteral("Errore di esecuzione: %1").arg(spiegazione) + QChar(13) +
                QStringLiteral("Il programma verrà chiuso."),
-           16);
+           16, {}, visibile != finestre.end() ? *visibile : nullptr);
     termina(1);
 }

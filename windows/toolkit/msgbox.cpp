@@ -44,8 +44,8 @@ void spazio_per_il_titolo(QMessageBox& box) {
 
 } // namespace
 
-int MsgBox(const QString& prompt, int flags, const QString& titolo) {
-    QMessageBox box;
+int MsgBox(const QString& prompt, int flags, const QString& titolo, QWidget* finestra) {
+    QMessageBox box(finestra);
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setWindowTitle(titolo.isEmpty() ? titolo_applicazione : titolo);
     box.setTextFormat(Qt::PlainText);

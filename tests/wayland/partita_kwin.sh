@@ -1,0 +1,143 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A whole run on KDE's compositor, KWin, through Qt's Wayland plugin: KWin in a window of a virtual X
+# server, driven by real X input through it, its window list read through its scripting interface. Every
+# window and box is active when it comes up, with its caption exactly as designed (no "<2>") and the menu
+# entry's name as app id; a click on the name entry while the validation box is up leaves the box, its
+# dialog, above it and active, and keys still reach the box; "Fine" ends the program with status 0.
+# Usage: partita_kwin.sh path/to/sidrella path/to/org.sidrella.Sidrella.desktop
+set -euo pipefail
+
+cartella=$(dirname "$(realpath "$0")")
+# shellcheck source=comune_wayland.sh
+source "$cartella/comune_wayland.sh"
+app_id=$(basename "$2" .desktop)
+# A copy of KWin: the installed one carries a file capability, which an unprivileged sandbox refuses.
+prepara_cartella "$1" "$(command -v kwin_wayland)" "$cartella/kwin-finestre.js"
+programma=$(basename "$1")
+
+# The first free X display from 50.
+schermo=50
+while [ -e "/tmp/.X11-unix/X$schermo" ] || [ -e "/tmp/.X$schermo-lock" ]; do
+    schermo=$((schermo + 1))
+done
+export DISPLAY=:$schermo
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$RUN/xvfb.log" 2>&1 &
+avviati+=($!)
+
+attendi_che "Xvfb did not start" test -S "/tmp/.X11-unix/X$schermo"
+
+avvia_bus # KWin's own, which it needs and answers on
+kw() {
+    come_utente DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" WAYLAND_DISPLAY=sidrella-w-kwin "$@"
+}
+in_sottofondo DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" KWIN_COMPOSE=Q \
+    "$RUN/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 1024 --socket sidrella-w-kwin \
+    --no-lockscreen --no-global-shortcuts --no-kactivities >"$RUN/kwin.log" 2>&1
+avviati+=("$ultimo")
+attendi_che "KWin did not start" kw dbus-send --session --print-reply \
+    --dest=org.kde.KWin /KWin org.freedesktop.DBus.Peer.Ping
+attendi_che "KWin's Wayland socket did not appear" test -S "$RUN/sidrella-w-kwin"
+xdotool mousemove 640 512
+
+# KWin's window list, as kwin-finestre.js prints it, without the tag and the round: one window a line.
+# (Called in subshells: each round is named by the clock.)
+finestre() {
+    local giro
+    giro=$(date +%s%N)
+    { echo "var giro = \"$giro\";"; cat "$RUN/kwin-finestre.js"; } >"$RUN/giro$giro.js"
+    chmod 644 "$RUN/giro$giro.js"
+    kw sh -c "id=\$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.loadScript string:'$RUN/giro$giro.js' string:giro$giro | awk '/int32/ { print \$2 }')
+        dbus-send --session --print-reply --dest=org.kde.KWin /\$id org.kde.kwin.Script.run >/dev/null
+        dbus-send --session --print-reply --dest=org.kde.KWin /\$id org.kde.kwin.Script.stop >/dev/null"
+    local fine
+    fine=$(($(adesso_ms) + $(limite 10000)))
+    until grep -aq "SIDRELLA-FINE	$giro\$" "$RUN/kwin.log"; do
+        [ "$(adesso_ms)" -lt "$fine" ] || errore "KWin's window list did not come"
+        sleep 0.02
+    done
+    grep -a "^js: SIDRELLA	$giro	" "$RUN/kwin.log" | cut -f 3- || true
+}
+
+# Waits until the active window is a new one; it must have exactly the caption `titolo` and the app id.
+# Sets `finestra` to its KWin id and `riga` to its line.
+precedente=""
+attendi() {
+    local titolo=$1 fine id didascalia classe desktop attiva
+    fine=$(($(adesso_ms) + $(limite 10000)))
+    while :; do
+        riga=$(finestre | awk -F '\t' '$5 == "true"')
+        if [ -n "$riga" ]; then
+            IFS=$'\t' read -r id didascalia classe desktop attiva _ <<<"$riga"
+            if [ "$id" != "$precedente" ]; then
+                [ "$didascalia" = "$titolo" ] || errore "a window came up as '$didascalia', not '$titolo'"
+                if [ "$classe" != "$app_id" ] || [ "$desktop" != "$app_id" ]; then
+                    errore "'$titolo' has app id '$classe' and desktop file '$desktop', not '$app_id'"
+                fi
+                precedente=$id
+                finestra=$id
+                return
+            fi
+        fi
+        [ "$(adesso_ms)" -lt "$fine" ] || errore "no new active window; expected '$titolo'; windows: $(finestre)"
+        sleep 0.05
+    done
+}
+
+kw QT_QPA_PLATFORM=wayland "${ambiente[@]}" "$RUN/$programma" 2>>"$RUN/stderr" &
+pid=$!
+attendi "Sidrella di astronomia"
+xdotool key Return
+attendi "Finestra Inserimento dati"
+dati=$finestra
+
+xdotool key Tab Tab Return # "OK !" with both names empty
+attendi "Inserimento dati scorretto"
+box=$finestra
+[ "$(cut -f 6 <<<"$riga")" = "Finestra Inserimento dati" ] || errore "the validation box is not the name entry's dialog"
+# A click on the name entry beside the box: KWin gives the name entry the focus, and the box must stay
+# above it, its dialog (watched for half a second: KWin answers in its own time).
+xdotool mousemove 40 60 click 1
+for _ in $(seq 10); do
+    sleep 0.05
+    elenco=$(finestre)
+    strato_dati=$(awk -F '\t' -v id="$dati" '$1 == id { print $7 }' <<<"$elenco")
+    strato_box=$(awk -F '\t' -v id="$box" '$1 == id { print $7 }' <<<"$elenco")
+    [ "$strato_box" -gt "$strato_dati" ] || errore "after a click on the name entry the box fell behind it: $elenco"
+done
+# A click on the box, where it stands, and keys reach it again: Escape closes it, as Cancel.
+IFS=, read -r x y w h <<<"$(awk -F '\t' -v id="$box" '$1 == id { print $8 }' <<<"$elenco")"
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+precedente=$dati
+attendi "Inserimento dati scorretto"
+xdotool key Escape
+precedente=$box
+attendi "Finestra Inserimento dati"
+[ "$finestra" = "$dati" ] || errore "another name entry came up"
+[ "$(finestre | wc -l)" -eq 1 ] || errore "the box is still up: $(finestre)"
+echo "after a click on the name entry the validation box stayed above it; clicked, it has the keyboard again"
+
+xdotool key Tab Tab
+xdotool type --delay 20 Mario
+xdotool key Return
+xdotool type --delay 20 Rossi
+xdotool key Return Return
+attendi "Sidrella di Astronomia teorico-pratica"
+xdotool key space
+attendi "Sidrella di astronomia"
+for n in $(seq 2 20); do
+    [ "$n" -ne 5 ] || xdotool key Tab # domanda4 opens with the focus on "Non lo so"
+    xdotool key Return
+    attendi "Sidrella di Astronomia"
+done
+xdotool key Return
+attendi "Sidrella di Astronomia - Risultati"
+echo "every window came up active, with its caption as designed and the app id $app_id"
+
+xdotool key space
+fine_entro 1000
+[ "$stato" -eq 0 ] || errore "exit status $stato"
+stderr_vuoto
+echo "whole run on KWin ended with status 0 after ${ms} ms"

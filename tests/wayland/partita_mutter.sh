@@ -1,0 +1,88 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A whole run on GNOME's compositor, mutter (headless), through Qt's Wayland plugin, with keys from a
+# RemoteDesktop session. mutter has no window list to read without GNOME Shell: what it does is read from
+# the program's Wayland protocol log, where it gives the keyboard focus to a surface. Every window and box
+# is given the focus as it comes up, with its caption as designed and the menu entry's name as app id; the
+# validation box is the name entry's xdg child, and keys reach it; "Fine" ends the program with status 0.
+# Usage: partita_mutter.sh path/to/sidrella path/to/org.sidrella.Sidrella.desktop
+set -euo pipefail
+
+cartella=$(dirname "$(realpath "$0")")
+# shellcheck source=comune_wayland.sh
+source "$cartella/comune_wayland.sh"
+app_id=$(basename "$2" .desktop)
+prepara_cartella "$1" "$cartella/mutter-keys.py" "$cartella/stato_wayland.awk"
+programma=$(basename "$1")
+
+avvia_bus
+mu() {
+    come_utente DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" WAYLAND_DISPLAY=sidrella-w-mutter "$@"
+}
+in_sottofondo DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" mutter --headless --wayland --no-x11 \
+    --virtual-monitor 1280x1024 --wayland-display=sidrella-w-mutter >"$RUN/mutter.log" 2>&1
+avviati+=("$ultimo")
+attendi_che "mutter did not start" mu dbus-send --session --print-reply --dest=org.gnome.Mutter.RemoteDesktop \
+    /org/gnome/Mutter/RemoteDesktop org.freedesktop.DBus.Peer.Ping
+# Its seat has a keyboard once a RemoteDesktop session has sent a key.
+mu mkfifo "$RUN/tasti"
+in_sottofondo DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" python3 "$RUN/mutter-keys.py" "$RUN/tasti" \
+    >"$RUN/tasti.log" 2>&1
+avviati+=("$ultimo")
+attendi_che "no RemoteDesktop session" grep -q started "$RUN/tasti.log"
+tasti() { # lines for mutter-keys.py: "tap Return", "type Mario" ...
+    printf '%s\n' "$@" >"$RUN/tasti"
+}
+tasti "tap Shift_L"
+attendi_che "mutter took no key" grep -q "done tap Shift_L" "$RUN/tasti.log"
+
+# Waits until the keyboard focus has gone to a new surface: its toplevel must have exactly the title
+# `titolo` and the app id; sets `genitore` to the title of its parent, if it has one.
+ingressi=0
+attendi() {
+    local titolo=$1 fine n t a
+    fine=$(($(adesso_ms) + $(limite 10000)))
+    while :; do
+        IFS=$'\t' read -r n t a genitore < <(awk -f "$RUN/stato_wayland.awk" "$RUN/wayland.log")
+        if [ "$n" -gt "$ingressi" ] && [ -n "$t" ]; then
+            [ "$t" = "$titolo" ] || errore "the focus went to '$t', not '$titolo'"
+            [ "$a" = "$app_id" ] || errore "'$titolo' has app id '$a', not '$app_id'"
+            ingressi=$n
+            return
+        fi
+        [ "$(adesso_ms)" -lt "$fine" ] || errore "no new window was given the focus; expected '$titolo'"
+        sleep 0.05
+    done
+}
+
+mu QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "${ambiente[@]}" "$RUN/$programma" 2>"$RUN/wayland.log" &
+pid=$!
+attendi "Sidrella di astronomia"
+[ -z "$genitore" ] || errore "the welcome box is a child of '$genitore'"
+tasti "tap Return"
+attendi "Finestra Inserimento dati"
+tasti "tap Tab" "tap Tab" "tap Return" # "OK !" with both names empty
+attendi "Inserimento dati scorretto"
+[ "$genitore" = "Finestra Inserimento dati" ] || errore "the validation box is a child of '$genitore'"
+tasti "tap Escape" # keys reach the box: Escape closes it, as Cancel
+attendi "Finestra Inserimento dati"
+echo "the validation box is the name entry's child, and keys reach it"
+
+tasti "tap Tab" "tap Tab" "type Mario" "tap Return" "type Rossi" "tap Return" "tap Return"
+attendi "Sidrella di Astronomia teorico-pratica"
+tasti "tap space"
+attendi "Sidrella di astronomia"
+for n in $(seq 2 20); do
+    [ "$n" -ne 5 ] || tasti "tap Tab" # domanda4 opens with the focus on "Non lo so"
+    tasti "tap Return"
+    attendi "Sidrella di Astronomia"
+done
+tasti "tap Return"
+attendi "Sidrella di Astronomia - Risultati"
+echo "every window was given the focus as it came up, with its caption as designed and the app id $app_id"
+
+tasti "tap Return"
+fine_entro 1000
+[ "$stato" -eq 0 ] || errore "exit status $stato"
+echo "whole run on mutter ended with status 0 after ${ms} ms"
