@@ -9,9 +9,13 @@ run:
 	./scripts/setup.sh
 	./build/sidrella
 
+# The tests through Qt's Wayland plugin run last and get up to three tries: Qt 6.4's plugin itself crashes
+# now and then (a race between hiding a window and its frame callback, about one run in fifteen). A fault
+# of the program's own fails every try.
 test:
 	./scripts/setup.sh --test
-	cd build && ctest --output-on-failure --timeout 300
+	cd build && ctest --output-on-failure --timeout 300 -LE wayland
+	cd build && ctest --output-on-failure --timeout 300 -L wayland --repeat until-pass:3
 
 package:
 	./scripts/setup.sh --test
@@ -24,19 +28,21 @@ screenshots:
 clean:
 	rm -rf build build-sanitize
 
-# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer (the package is made from
+# the release build, so its checks are not repeated here).
+SANITIZZATORI = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	SIDRELLA_RALLENTAMENTO=10
+
 sanitize:
 	./scripts/setup.sh --test
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
 		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 	cmake --build build-sanitize --parallel "$$(nproc)"
-	cd build-sanitize && \
-		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
-		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		SIDRELLA_RALLENTAMENTO=10 \
-		ctest --output-on-failure --timeout 600
+	cd build-sanitize && $(SANITIZZATORI) ctest --output-on-failure --timeout 600 -LE "pacchetto|wayland"
+	cd build-sanitize && $(SANITIZZATORI) ctest --output-on-failure --timeout 600 -L wayland --repeat until-pass:3
 
 # A whole scripted run (welcome box, names, twenty questions, result, both message boxes) under valgrind.
 memcheck:
