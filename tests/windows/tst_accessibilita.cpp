@@ -231,7 +231,7 @@ private slots:
         partita.avvia();
         partita.vai_a(numero + 2);
         Domanda& d = partita.programma.domanda(numero);
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(attendi_fuoco(d));
         Approdi approdi;
         qApp->installEventFilter(&approdi);
         const Qt::Key tasti[] = {Qt::Key_Tab, Qt::Key_Tab,     Qt::Key_Backtab, Qt::Key_Up,    Qt::Key_Up,

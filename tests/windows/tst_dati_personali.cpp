@@ -148,7 +148,7 @@ private slots:
         Partita partita;
         partita.avvia();
         DatiPersonali& d = partita.programma.dati_personali();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(attendi_fuoco(d));
         // Each step takes well under half a second here (about 270 ms for the megabyte, nearly all of it in
         // Qt's own text shaping). The limit is ten times that: it tells a program that keeps up from one
         // that lays out a megabyte over and over, and a loaded machine cannot trip it.

@@ -245,10 +245,10 @@ private slots:
             QApplication::sendEvent(finestra->windowHandle(), &e);
         };
         Domanda& d1 = partita.programma.domanda(1);
-        QVERIFY(QTest::qWaitForWindowActive(&d1));
+        QVERIFY(attendi_fuoco(d1));
         tasto(&d1, QEvent::KeyPress, 1000);
         Domanda& d2 = partita.programma.domanda(2);
-        QVERIFY(QTest::qWaitForWindowActive(&d2));
+        QVERIFY(attendi_fuoco(d2));
         // The held key's repeat, a release and a press at one instant, not marked as a repeat.
         tasto(&d2, QEvent::KeyRelease, 1660);
         tasto(&d2, QEvent::KeyPress, 1660);
