@@ -3,36 +3,21 @@
 
 #include "app/applicazione.h"
 
-#include "controls/casella_immagine.h"
-#include "forms/finestra.h"
+#include "app/accessibilita.h"
 #include "toolkit/caratteri.h"
 #include "toolkit/tasti_tenuti.h"
 #include "toolkit/traduzione_qt.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
-
-namespace {
-
-// To assistive technology each of the program's windows is a window, named by its caption, and a picture
-// box a graphic, named by its description.
-QAccessibleInterface* accessibile(const QString&, QObject* oggetto) {
-    if (auto* f = qobject_cast<Finestra*>(oggetto))
-        return new QAccessibleWidget(f, QAccessible::Window);
-    if (auto* c = qobject_cast<CasellaImmagine*>(oggetto))
-        return new QAccessibleWidget(c, QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
 
 void prepara_applicazione(QApplication& app) {
     app.setApplicationName(QStringLiteral("sidrella"));
     // Only "Uscita", "Fine" and a frame close end the program; stepping between windows never does.
     app.setQuitOnLastWindowClosed(false);
 
-    QAccessible::installFactory(accessibile);
+    QAccessible::installFactory(interfaccia_accessibile);
     app.installEventFilter(new TastiTenuti(&app));
     caratteri::registra();
     app.setFont(caratteri::crea(caratteri::predefinito));

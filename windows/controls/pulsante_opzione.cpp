@@ -7,7 +7,6 @@
 #include "controls/aspetto.h"
 #include "toolkit/input_nascosto.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -70,23 +69,32 @@ bool PulsanteOpzione::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
 }
 
-// The answers of this window, top to bottom.
 QList<QRadioButton*> PulsanteOpzione::gruppo() const {
     auto g = parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
     std::sort(g.begin(), g.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
     return g;
 }
 
-void PulsanteOpzione::focusInEvent(QFocusEvent* e) {
-    const bool da_tastiera = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
-    if (da_tastiera && !isChecked()) {
-        for (QRadioButton* altro : gruppo())
-            if (altro->isChecked() && altro->isEnabled()) {
-                altro->setFocus(e->reason());
-                return;
-            }
-    }
-    QRadioButton::focusInEvent(e);
+QWidget* PulsanteOpzione::fermata_di_tab(QWidget* da, bool avanti) {
+    const QWidget* finestra = da->window();
+    const auto fermata = [&](const QWidget* w) {
+        if (!w->isVisibleTo(finestra) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            return false;
+        // Leaving a group skips the rest of it.
+        return !(qobject_cast<const PulsanteOpzione*>(da) && qobject_cast<const PulsanteOpzione*>(w) &&
+                 w->parentWidget() == da->parentWidget());
+    };
+    QWidget* w = da;
+    do
+        w = avanti ? w->nextInFocusChain() : w->previousInFocusChain();
+    while (w != da && !fermata(w));
+    if (w == da)
+        return nullptr;
+    if (auto* o = qobject_cast<PulsanteOpzione*>(w))
+        for (QRadioButton* altro : o->gruppo())
+            if (altro->isChecked() && altro->isEnabled())
+                return altro;
+    return w;
 }
 
 void PulsanteOpzione::keyPressEvent(QKeyEvent* e) {

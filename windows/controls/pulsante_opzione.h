@@ -25,15 +25,20 @@ public:
     // Where the caption is drawn: right of the mark, the full height of the control.
     QRect spazio_testo() const;
 
+    // Where Tab (`avanti`) or Shift+Tab takes the focus from `da` within its window, with each answer
+    // group one stop entered at its selected answer; nullptr when nothing else can take it. Chosen before
+    // the focus moves, so that the focus lands once, where it stays, and is announced there.
+    static QWidget* fermata_di_tab(QWidget* da, bool avanti);
+
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
-    void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
     QRect rettangolo_segno() const;
+    // The answers of this window, top to bottom.
     QList<QRadioButton*> gruppo() const;
 
     carattere_progetto m_progetto;

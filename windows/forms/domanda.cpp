@@ -28,6 +28,12 @@ const quiz::scheda_domanda& scheda_di(int numero) {
     return *s;
 }
 
+// What a sighted user sees in question 13's picture, without telling which phase it is: that is the
+// question.
+const QString descrizione_luna = QStringLiteral(
+    "Immagine: una sottile falce di Luna, nera su fondo bianco: la parte illuminata è a destra, con il lato "
+    "convesso a destra e le punte rivolte a sinistra, come una parentesi tonda chiusa");
+
 } // namespace
 
 Domanda::Domanda(Programma& programma, int numero)
@@ -69,7 +75,7 @@ Domanda::Domanda(Programma& programma, const quiz::scheda_domanda& scheda, const
             w = e;
         } else if (nome == "Picture1") {
             m_picture1 = new CasellaImmagine(this, nome, posto, QStringLiteral(":/immagini/luna.jpg"),
-                                             QStringLiteral("Immagine: una falce di Luna"));
+                                             descrizione_luna);
             w = m_picture1;
         }
         if (precedente != nullptr)
@@ -93,6 +99,15 @@ Domanda::Domanda(Programma& programma, const quiz::scheda_domanda& scheda, const
         connect(&m_timer1, &QTimer::timeout, this, &Domanda::Timer1_Timer);
         m_timer1.start();
     }
+}
+
+bool Domanda::focusNextPrevChild(bool avanti) {
+    QWidget* da = focusWidget();
+    QWidget* a = da != nullptr ? PulsanteOpzione::fermata_di_tab(da, avanti) : nullptr;
+    if (a == nullptr)
+        return Finestra::focusNextPrevChild(avanti);
+    a->setFocus(avanti ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Domanda::Form_Load() {

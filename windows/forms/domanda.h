@@ -41,6 +41,9 @@ public:
     void Command1_Click();
     void Timer1_Timer();
 
+protected:
+    bool focusNextPrevChild(bool avanti) override;
+
 private:
     Domanda(Programma& programma, const quiz::scheda_domanda& scheda, const disegno_domanda& disegno);
 
