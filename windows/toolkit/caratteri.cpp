@@ -38,13 +38,9 @@ void registra() {
         QFontDatabase::addApplicationFontFromData(dati);
     }
     // Another family would wrap and cut the designed texts differently: say so, once per family, rather
-    // than let the font matcher stand in for it unnoticed. The list of families is at hand once the font
-    // database is read; only a family missing from it costs a match, to name what stands in for it.
-    const QStringList installate = QFontDatabase::families();
+    // than let the font matcher stand in for it unnoticed.
     for (const auto& [progetto, sostituto] : sostituti) {
         const QString voluta = QString::fromLatin1(sostituto);
-        if (installate.contains(voluta, Qt::CaseInsensitive))
-            continue;
         const QString trovata = QFontInfo(QFont(voluta)).family().section(QStringLiteral(" ["), 0, 0);
         if (trovata.compare(voluta, Qt::CaseInsensitive) != 0)
             std::fprintf(stderr,
