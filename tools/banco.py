@@ -153,7 +153,7 @@ def main():
     print(f"| measure | floor | sidrella | ratio | target |")
     print(f"|---|---|---|---|---|")
     print(f"| start-up to the welcome box on screen, median of {GIRI} (ms) | {tp:.1f} | {ts:.1f} | "
-          f"{rapporto:.3f} | ≤ 1.15 {'✓' if rapporto <= 1.15 else '✗'} |")
+          f"{rapporto:.3f} | ≤ 1.10 {'✓' if rapporto <= 1.10 else '✗'} |")
     print(f"| peak resident memory, whole run (MiB) | {mem_p / 1024:.1f} | {mem_s / 1024:.1f} | "
           f"{mem_s / mem_p:.3f} | ≤ 1.3 {'✓' if mem_s / mem_p <= 1.3 else '✗'} |")
     print(f"| of which window backing stores, shared with the X server (MiB) | {shm_p / 1024:.1f} | "

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole run with real X keys, checked through the AT-SPI tree as a screen reader reads it (lettore.py).
-# Usage: lettore_x11.sh path/to/sidrella path/to/posti   (runs itself under xvfb-run)
+# Usage: lettore_x11.sh path/to/sidrella path/to/posti   (runs itself on a virtual X server, see xvfb.sh)
 set -euo pipefail
 
 programma=$(realpath "$1")

@@ -25,8 +25,10 @@ opzioni=(-screen 0 "$schermo" -dpi "$dpi" -nolisten tcp)
 if [ -n "${SIDRELLA_DISPLAY:-}" ]; then
     Xvfb ":$SIDRELLA_DISPLAY" "${opzioni[@]}" >"$cartella/log" 2>&1 &
     server=$!
-    pronto() { [ -S "/tmp/.X11-unix/X$SIDRELLA_DISPLAY" ] && echo "$SIDRELLA_DISPLAY"; }
+    # Ready when it answers: its socket appears before it accepts clients.
+    pronto() { DISPLAY=":$SIDRELLA_DISPLAY" xdpyinfo >/dev/null 2>&1 && echo "$SIDRELLA_DISPLAY"; }
 else
+    # Xvfb writes the number once it accepts clients.
     Xvfb -displayfd 3 "${opzioni[@]}" 3>"$cartella/numero" >"$cartella/log" 2>&1 &
     server=$!
     pronto() { [ -s "$cartella/numero" ] && head -n1 "$cartella/numero"; }
