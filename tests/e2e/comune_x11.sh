@@ -17,15 +17,28 @@ avvia_x11() { # re-runs the calling script under a fresh virtual X server with a
         dpi=$(awk -v s="$scala" 'BEGIN { printf "%d", 96 * s }')
         exec "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$schermo" "$dpi" "$0" "$@"
     fi
-    openbox >/dev/null 2>&1 &
-    wm=$!
     trap ferma_tutto EXIT
-    # The window manager is ready once it has announced itself on the root window.
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
+    registro_wm=$(mktemp)
+    # The window manager is ready once it has announced itself on the root window. On a loaded machine it
+    # can take a while; should it die on the way (a display just freed by another test), it is started again.
+    local prova
+    for prova in 1 2 3; do
+        openbox >>"$registro_wm" 2>&1 &
+        wm=$!
+        for _ in $(seq 400); do
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                rm -f "$registro_wm"
+                return 0
+            fi
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill "$wm" 2>/dev/null || true
+        wait "$wm" 2>/dev/null || true
+        echo "openbox did not start (try $prova)" >&2
     done
-    echo "FAIL: the window manager did not start" >&2
+    echo "FAIL: the window manager did not start on $DISPLAY:" >&2
+    cat "$registro_wm" >&2
     exit 1
 }
 
@@ -34,7 +47,8 @@ ferma_tutto() {
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
     local i
     for ((i = ${#avviati[@]} - 1; i >= 0; i--)); do kill -- "${avviati[i]}" 2>/dev/null; done
-    kill "$wm" 2>/dev/null
+    [ -z "${wm:-}" ] || kill "$wm" 2>/dev/null
+    [ -z "${registro_wm:-}" ] || rm -f "$registro_wm"
     [ -z "${XDG_RUNTIME_DIR_PRIVATA:-}" ] || rm -rf "$XDG_RUNTIME_DIR_PRIVATA"
     return 0
 }
