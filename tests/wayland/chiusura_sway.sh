@@ -14,7 +14,7 @@ avvia_sway_col_programma "$1" "$2"
 chiudi_e_verifica() {
     local dove=$1
     comando_sway "[con_id=$con] kill"
-    fine_entro 1000
+    fine_entro "$limite_fine_ms"
     [ "$stato" -eq 0 ] || errore "$dove: exit status $stato"
     echo "closed at $dove: status 0 after ${ms} ms"
 }

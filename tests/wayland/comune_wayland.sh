@@ -88,6 +88,10 @@ avvia_bus() {
     attendi_che "the session bus did not start" test -S "$RUN/bus"
 }
 
+# How long an end button or a close may take to end the program. Ending is immediate; the limit only tells
+# "ended" from "hung", generously, so that a loaded machine cannot fail it.
+limite_fine_ms=5000
+
 # Waits up to `limite_ms` for the program to end; sets `stato` to its exit status and `ms` to the time taken.
 fine_entro() {
     local limite_ms inizio ora

@@ -137,7 +137,7 @@ attendi "Sidrella di Astronomia - Risultati"
 echo "every window came up active, with its caption as designed and the app id $app_id"
 
 xdotool key space
-fine_entro 1000
+fine_entro "$limite_fine_ms"
 [ "$stato" -eq 0 ] || errore "exit status $stato"
 stderr_vuoto
 echo "whole run on KWin ended with status 0 after ${ms} ms"

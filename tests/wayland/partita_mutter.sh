@@ -83,6 +83,6 @@ attendi "Sidrella di Astronomia - Risultati"
 echo "every window was given the focus as it came up, with its caption as designed and the app id $app_id"
 
 tasti "tap Return"
-fine_entro 1000
+fine_entro "$limite_fine_ms"
 [ "$stato" -eq 0 ] || errore "exit status $stato"
 echo "whole run on mutter ended with status 0 after ${ms} ms"

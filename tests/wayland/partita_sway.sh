@@ -58,7 +58,7 @@ avanza 23 2
 echo "Enter held for 6 s on domanda1's OK: one step, to domanda2"
 
 tasti -k space
-fine_entro 1000
+fine_entro "$limite_fine_ms"
 [ "$stato" -eq 0 ] || errore "exit status $stato"
 stderr_vuoto
 echo "whole run ended with status 0 after ${ms} ms"
