@@ -18,14 +18,6 @@
 
 namespace {
 
-QList<PulsanteOpzione*> risposte_di(const QWidget* finestra) {
-    QList<PulsanteOpzione*> r;
-    for (QWidget* w : ordine_di_lettura(finestra))
-        if (auto* o = qobject_cast<PulsanteOpzione*>(w))
-            r << o;
-    return r;
-}
-
 // The answers of a question window as one group. It has no widget of its own: the answers stay where
 // they are, as the window's own children, and only the accessible tree sees them grouped.
 class GruppoRisposte : public QAccessibleInterface {
@@ -39,23 +31,23 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(m_finestra);
     }
-    int childCount() const override { return static_cast<int>(risposte_di(m_finestra).size()); }
+    int childCount() const override { return static_cast<int>(risposte().size()); }
     QAccessibleInterface* child(int i) const override {
-        const auto r = risposte_di(m_finestra);
+        const auto r = risposte();
         return i >= 0 && i < r.size() ? QAccessible::queryAccessibleInterface(r[i]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* c) const override {
-        return static_cast<int>(risposte_di(m_finestra).indexOf(qobject_cast<PulsanteOpzione*>(c->object())));
+        return static_cast<int>(risposte().indexOf(qobject_cast<PulsanteOpzione*>(c->object())));
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface* c = child(i); c->rect().contains(x, y))
+        for (PulsanteOpzione* o : risposte())
+            if (QAccessibleInterface* c = QAccessible::queryAccessibleInterface(o); c->rect().contains(x, y))
                 return c;
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface* c = child(i); c->state().focused)
+        for (PulsanteOpzione* o : risposte())
+            if (QAccessibleInterface* c = QAccessible::queryAccessibleInterface(o); c->state().focused)
                 return c;
         return nullptr;
     }
@@ -66,8 +58,8 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         QRect r;
-        for (int i = 0; i < childCount(); ++i)
-            r |= child(i)->rect();
+        for (PulsanteOpzione* o : risposte())
+            r |= QAccessible::queryAccessibleInterface(o)->rect();
         return r;
     }
     QAccessible::Role role() const override { return QAccessible::Grouping; }
@@ -84,6 +76,11 @@ public:
     }
 
 private:
+    // Top to bottom, which for a column of answers is also their reading order.
+    QList<PulsanteOpzione*> risposte() const {
+        return m_finestra ? PulsanteOpzione::risposte(m_finestra) : QList<PulsanteOpzione*>{};
+    }
+
     QPointer<Domanda> m_finestra;
 };
 

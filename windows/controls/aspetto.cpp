@@ -51,7 +51,7 @@ QPalette colori_segno(const QPalette& desktop) {
         p.setColor(gruppo, QPalette::Base, Qt::white);
         p.setColor(gruppo, QPalette::Window, Qt::white);
         p.setColor(gruppo, QPalette::Text,
-                   gruppo == QPalette::Disabled ? QColor(0x80, 0x80, 0x80) : Qt::black);
+                   gruppo == QPalette::Disabled ? contrasto::grigio_di_progetto() : QColor(Qt::black));
         p.setColor(gruppo, QPalette::WindowText, p.color(gruppo, QPalette::Text));
     }
     return p;

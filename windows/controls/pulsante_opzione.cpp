@@ -70,8 +70,8 @@ bool PulsanteOpzione::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
 }
 
-QList<QRadioButton*> PulsanteOpzione::gruppo() const {
-    auto g = parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+QList<PulsanteOpzione*> PulsanteOpzione::risposte(const QWidget* finestra) {
+    auto g = finestra->findChildren<PulsanteOpzione*>(Qt::FindDirectChildrenOnly);
     std::sort(g.begin(), g.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
     return g;
 }
@@ -92,7 +92,7 @@ QWidget* PulsanteOpzione::fermata_di_tab(QWidget* da, bool avanti) {
     if (w == da)
         return nullptr;
     if (auto* o = qobject_cast<PulsanteOpzione*>(w))
-        for (QRadioButton* altro : o->gruppo())
+        for (PulsanteOpzione* altro : risposte(o->parentWidget()))
             if (altro->isChecked() && altro->isEnabled())
                 return altro;
     return w;
@@ -109,10 +109,10 @@ void PulsanteOpzione::keyPressEvent(QKeyEvent* e) {
         return;
     }
     e->accept();
-    const auto g = gruppo();
+    const auto g = risposte(parentWidget());
     const qsizetype n = g.size();
     for (qsizetype i = g.indexOf(this), k = 1; k < n; ++k) {
-        QRadioButton* prossimo = g[((i + passo * k) % n + n) % n];
+        PulsanteOpzione* prossimo = g[((i + passo * k) % n + n) % n];
         if (prossimo->isEnabled()) {
             prossimo->setFocus(Qt::OtherFocusReason);
             return;

@@ -30,6 +30,9 @@ public:
     // the focus moves, so that the focus lands once, where it stays, and is announced there.
     static QWidget* fermata_di_tab(QWidget* da, bool avanti);
 
+    // The answers of a window, top to bottom.
+    static QList<PulsanteOpzione*> risposte(const QWidget* finestra);
+
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
@@ -38,8 +41,6 @@ protected:
 
 private:
     QRect rettangolo_segno() const;
-    // The answers of this window, top to bottom.
-    QList<QRadioButton*> gruppo() const;
 
     carattere_progetto m_progetto;
 };

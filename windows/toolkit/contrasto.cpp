@@ -42,7 +42,7 @@ QColor testo_in_grigio(const QColor& desktop, const QColor& attivo, const QColor
     const double r = rapporto(desktop, sfondo);
     if (r >= minimo_grigio && r <= rapporto(attivo, sfondo) / 2)
         return desktop;
-    return QColor(128, 128, 128);
+    return grigio_di_progetto();
 }
 
 } // namespace contrasto

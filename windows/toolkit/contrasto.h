@@ -9,6 +9,11 @@
 // designed white windows stay readable under any desktop palette, a dark one included.
 namespace contrasto {
 
+// The design platform's greyed text, about 3.9:1 on white.
+inline QColor grigio_di_progetto() {
+    return QColor(128, 128, 128);
+}
+
 // WCAG's contrast ratio of two colours, from 1 (the same luminance) to 21 (black on white).
 double rapporto(const QColor& a, const QColor& b);
 
