@@ -4,6 +4,7 @@
 #include "app/applicazione.h"
 
 #include "app/accessibilita.h"
+#include "app/registro_accessibile.h"
 #include "toolkit/caratteri.h"
 #include "toolkit/tasti_tenuti.h"
 #include "toolkit/traduzione_qt.h"
@@ -13,7 +14,13 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <future>
+
 void prepara_applicazione(QApplication& app) {
+    // On a thread of its own while the fonts and strings load; waited for at the end, before the first
+    // widget, which turns Qt's screen-reader bridge on. A running registry answers within milliseconds even
+    // on a busy machine; half a second is what a hung one may cost at start-up.
+    auto registro = std::async(std::launch::async, sonda_registro, std::chrono::milliseconds(500));
     app.setApplicationName(QStringLiteral("sidrella"));
     // Ties the windows to the menu entry: the Wayland app id; on X11 the class stays the program's name,
     // which the entry gives as StartupWMClass.
@@ -34,4 +41,5 @@ void prepara_applicazione(QApplication& app) {
 
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     carica_traduzione_qt(app);
+    registro.wait();
 }
