@@ -4,8 +4,8 @@
 # A whole run on KDE's compositor, KWin, through Qt's Wayland plugin: KWin in a window of a virtual X
 # server, driven by real X input through it, its window list read through its scripting interface. Every
 # window and box is active when it comes up, with its caption exactly as designed (no "<2>") and the menu
-# entry's name as app id; a click on the name entry while the validation box is up leaves the box, its
-# dialog, above it and active, and keys still reach the box; "Fine" ends the program with status 0.
+# entry's name as app id; after a click on the name entry while the validation box is up, the box, its
+# dialog, is above it and has the keyboard, without a click on it; "Fine" ends the program with status 0.
 # Usage: partita_kwin.sh path/to/sidrella path/to/org.sidrella.Sidrella.desktop
 set -euo pipefail
 
@@ -97,27 +97,36 @@ xdotool key Tab Tab Return # "OK !" with both names empty
 attendi "Inserimento dati scorretto"
 box=$finestra
 [ "$(cut -f 6 <<<"$riga")" = "Finestra Inserimento dati" ] || errore "the validation box is not the name entry's dialog"
-# A click on the name entry beside the box: KWin gives the name entry the focus, and the box must stay
-# above it, its dialog (watched for half a second: KWin answers in its own time).
+# A click on the name entry beside the box: KWin gives the name entry the keyboard. The box must open anew
+# above it, its dialog, and take the keyboard back by itself: a new box window, active, with no click on it.
 xdotool mousemove 40 60 click 1
-for _ in $(seq 10); do
+fine=$(($(adesso_ms) + $(limite 10000)))
+while :; do
+    riga=$(finestre | awk -F '\t' '$5 == "true"')
+    IFS=$'\t' read -r id didascalia _ <<<"$riga"
+    [ "$id" = "$box" ] || [ "$didascalia" != "Inserimento dati scorretto" ] || break
+    [ "$(adesso_ms)" -lt "$fine" ] ||
+        errore "after a click on the name entry the box did not take the keyboard back: $(finestre)"
     sleep 0.05
+done
+box=$id
+[ "$(cut -f 6 <<<"$riga")" = "Finestra Inserimento dati" ] || errore "the box shown anew is not the name entry's dialog"
+for _ in $(seq 10); do # watched for half a second: KWin answers in its own time
     elenco=$(finestre)
     strato_dati=$(awk -F '\t' -v id="$dati" '$1 == id { print $7 }' <<<"$elenco")
     strato_box=$(awk -F '\t' -v id="$box" '$1 == id { print $7 }' <<<"$elenco")
+    attiva=$(awk -F '\t' '$5 == "true" { print $1 }' <<<"$elenco")
     [ "$strato_box" -gt "$strato_dati" ] || errore "after a click on the name entry the box fell behind it: $elenco"
+    [ "$attiva" = "$box" ] || errore "the box lost the keyboard again: $elenco"
+    sleep 0.05
 done
-# A click on the box, where it stands, and keys reach it again: Escape closes it, as Cancel.
-IFS=, read -r x y w h <<<"$(awk -F '\t' -v id="$box" '$1 == id { print $8 }' <<<"$elenco")"
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-precedente=$dati
-attendi "Inserimento dati scorretto"
+# Keys reach it: Escape closes it, as Cancel.
 xdotool key Escape
 precedente=$box
 attendi "Finestra Inserimento dati"
 [ "$finestra" = "$dati" ] || errore "another name entry came up"
 [ "$(finestre | wc -l)" -eq 1 ] || errore "the box is still up: $(finestre)"
-echo "after a click on the name entry the validation box stayed above it; clicked, it has the keyboard again"
+echo "after a click on the name entry the validation box came back above it with the keyboard"
 
 xdotool key Tab Tab
 xdotool type --delay 20 Mario

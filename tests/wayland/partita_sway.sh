@@ -24,17 +24,18 @@ tasti -k Tab -k Tab -k Return # "OK !" with both names empty
 attendi "Inserimento dati scorretto"
 box=$con
 [ "$tipo" = floating_con ] || errore "the validation box is tiled, not a dialog"
-# Modal: the name entry, given the focus by the compositor, takes no input while the box is up. Tab and
-# Space there would press "Uscita" and end the program.
+# Modal: when the compositor gives the name entry the focus, the box opens anew above it and takes the
+# focus back by itself, so that keys reach the box and never the name entry.
 comando_sway "[con_id=$dati] focus"
-attendi_fuoco "$dati"
-tasti -k Tab -k space
+attendi "Inserimento dati scorretto"
+box=$con
+[ "$tipo" = floating_con ] || errore "the box shown anew is tiled, not a dialog"
 # Closed through the compositor, the box counts as Retry/Cancel: the name entry stays, with the focus.
 comando_sway "[con_id=$box] kill"
 attendi_fuoco "$dati"
 [ "$(finestre | wc -l)" -eq 1 ] || errore "after closing the validation box: $(finestre)"
 kill -0 "$pid" 2>/dev/null || errore "the name entry took input while the validation box was up"
-echo "validation box: a modal dialog; closed through the compositor, the name entry stays"
+echo "validation box: a modal dialog that takes the focus back from the name entry; closed through the compositor, the name entry stays"
 
 # Enter held down in the name box, which keeps the focus: sway sends one press, and Qt repeats it on its
 # own. The press moves on to the surname, the repeats on to "OK !", which they must not press.

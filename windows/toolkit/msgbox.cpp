@@ -3,11 +3,14 @@
 
 #include "toolkit/msgbox.h"
 
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QWindow>
 
 #include <utility>
 #include <vector>
@@ -42,6 +45,30 @@ void spazio_per_il_titolo(QMessageBox& box) {
                          griglia->rowCount(), 0, 1, griglia->columnCount());
 }
 
+// On Wayland the compositor gives the keyboard to whatever window is clicked, even the window that the box
+// blocks, which then ignores every key while the box above it waits for one. Qt 6.4 cannot hand the keyboard
+// back: compositors grant it only with an activation token from the window that has it, and Qt asks with
+// the box's own. A window that opens gets the keyboard, so the box opens anew where it stood.
+void riprendi_la_tastiera(QMessageBox& box) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* attiva) {
+        if (!attiva || attiva == box.windowHandle() || !box.isVisible())
+            return;
+        // After Qt has finished moving the focus, and only if it did not come back by itself.
+        QMetaObject::invokeMethod(
+            &box,
+            [&box] {
+                const auto* attiva = QGuiApplication::focusWindow();
+                if (box.isVisible() && attiva && attiva != box.windowHandle()) {
+                    box.hide();
+                    box.show();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 } // namespace
 
 int MsgBox(const QString& prompt, int flags, const QString& titolo, QWidget* finestra) {
@@ -55,7 +82,15 @@ int MsgBox(const QString& prompt, int flags, const QString& titolo, QWidget* fin
     for (const auto& [pulsante, codice] : scelte)
         box.addButton(pulsante);
     spazio_per_il_titolo(box);
-    box.exec();
+    riprendi_la_tastiera(box);
+    // A modal loop of its own rather than exec(), whose loop ends whenever the box is hidden: the box may
+    // be shown anew while it waits (see riprendi_la_tastiera). Every button, Escape and the frame's close
+    // end it through finished().
+    box.setWindowModality(Qt::ApplicationModal);
+    QEventLoop attesa;
+    QObject::connect(&box, &QDialog::finished, &attesa, &QEventLoop::quit);
+    box.show();
+    attesa.exec(QEventLoop::DialogExec);
     const auto premuto = box.standardButton(box.clickedButton());
     for (const auto& [pulsante, codice] : scelte)
         if (pulsante == premuto)
