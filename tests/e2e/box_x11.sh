@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The validation box belongs to the name entry under X with a window manager: its WM_TRANSIENT_FOR names
 # the name-entry window (not Qt's hidden leader window), so that a window manager keeps it above that
-# window.
+# window, and a click on that window leaves the keyboard with the box.
 # Usage: box_x11.sh path/to/sidrella   (runs itself under xvfb-run, on the first free display from 50)
 set -euo pipefail
 
@@ -43,6 +43,13 @@ box=$(attendi "Inserimento dati scorretto")
 [ "$(transitoria_per "$box")" = "$dati" ] ||
     errore "the validation box's WM_TRANSIENT_FOR is '$(xprop -id "$box" WM_TRANSIENT_FOR)', not the name entry ($dati)"
 echo "the validation box is transient for the name entry"
+
+# A click on the name entry beside the box leaves the keyboard with the box.
+xdotool mousemove 40 60 click 1
+sleep 0.5 # the window manager answers in its own time
+[ "$(xdotool getactivewindow)" = "$box" ] ||
+    errore "after a click on the name entry the active window is '$(xdotool getactivewindow getwindowname)'"
+echo "after a click on the name entry the box keeps the keyboard"
 
 # Closed as Cancel, the name entry comes back; closed through the frame, the program ends with status 0.
 xdotool key Escape
