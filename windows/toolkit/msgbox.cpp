@@ -59,8 +59,8 @@ void riprendi_la_tastiera(QMessageBox& box) {
         QMetaObject::invokeMethod(
             &box,
             [&box] {
-                const auto* attiva = QGuiApplication::focusWindow();
-                if (box.isVisible() && attiva && attiva != box.windowHandle()) {
+                const auto* ora = QGuiApplication::focusWindow();
+                if (box.isVisible() && ora && ora != box.windowHandle()) {
                     box.hide();
                     box.show();
                 }
