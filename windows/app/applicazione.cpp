@@ -20,7 +20,8 @@ void prepara_applicazione(QApplication& app) {
     // On a thread of its own while the fonts and strings load; waited for at the end, before the first
     // widget, which turns Qt's screen-reader bridge on. A running registry answers within milliseconds even
     // on a busy machine; half a second is what a hung one may cost at start-up.
-    auto registro = std::async(std::launch::async, sonda_registro, std::chrono::milliseconds(500));
+    auto registro = std::async(std::launch::async, sonda_registro, std::chrono::milliseconds(500),
+                               QGuiApplication::platformName());
     app.setApplicationName(QStringLiteral("sidrella"));
     // Ties the windows to the menu entry: the Wayland app id; on X11 the class stays the program's name,
     // which the entry gives as StartupWMClass.

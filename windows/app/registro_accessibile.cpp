@@ -6,7 +6,6 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -44,9 +43,8 @@ bool ha_proprietario(const QDBusConnection& bus, const QString& nome, int attesa
 // Would Qt's bridge turn itself on? As Qt 6.4 decides it: on X11 whenever the accessibility bus is
 // announced (the bus launcher always announces it on the root window), elsewhere when forced or when the
 // desktop says a screen reader or other assistive technology is on.
-bool ponte_acceso(const QDBusConnection& sessione, int attesa_ms) {
-    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") ||
-        QGuiApplication::platformName() == QLatin1String("xcb"))
+bool ponte_acceso(const QDBusConnection& sessione, const QString& piattaforma, int attesa_ms) {
+    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") || piattaforma == QLatin1String("xcb"))
         return true;
     const auto risposta =
         chiedi(sessione, servizio_bus, percorso_bus, QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -68,7 +66,7 @@ QString indirizzo_bus(const QDBusConnection& sessione, int attesa_ms) {
 
 } // namespace
 
-Registro sonda_registro(std::chrono::milliseconds attesa) {
+Registro sonda_registro(std::chrono::milliseconds attesa, const QString& piattaforma) {
     const int attesa_ms = static_cast<int>(attesa.count());
     // Where Qt's bridge looks for the bus: an address given in the environment overrides the session's.
     QString indirizzo = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
@@ -76,7 +74,7 @@ Registro sonda_registro(std::chrono::milliseconds attesa) {
         const auto sessione = QDBusConnection::sessionBus();
         if (!sessione.isConnected() || !ha_proprietario(sessione, servizio_bus, attesa_ms))
             return Registro::nessuno;
-        if (!ponte_acceso(sessione, attesa_ms))
+        if (!ponte_acceso(sessione, piattaforma, attesa_ms))
             return Registro::nessuno;
         indirizzo = indirizzo_bus(sessione, attesa_ms);
         if (indirizzo.isEmpty())

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QString>
+
 #include <chrono>
 
 // Qt's screen-reader bridge, once it is on, makes blocking calls to the AT-SPI registry with D-Bus's own
@@ -17,4 +19,6 @@ enum class Registro {
     muto,     // the registry did not answer in time: the bridge is cut off
 };
 
-Registro sonda_registro(std::chrono::milliseconds attesa);
+// `piattaforma` is Qt's platform name (QGuiApplication::platformName()), read by the caller: this may run
+// on a thread of its own.
+Registro sonda_registro(std::chrono::milliseconds attesa, const QString& piattaforma);
