@@ -4,28 +4,13 @@
 # The validation box belongs to the name entry under X with a window manager: its WM_TRANSIENT_FOR names
 # the name-entry window (not Qt's hidden leader window), so that a window manager keeps it above that
 # window, and a click on that window leaves the keyboard with the box.
-# Usage: box_x11.sh path/to/sidrella   (runs itself under xvfb-run, on the first free display from 50)
+# Usage: box_x11.sh path/to/sidrella   (runs itself on a virtual X server, see xvfb.sh)
 set -euo pipefail
 
 programma=$(realpath "$1")
-if [ -z "${SIDRELLA_X11:-}" ]; then
-    export SIDRELLA_X11=1
-    exec xvfb-run -a -n 50 -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
-fi
-
 # shellcheck source=comune_x11.sh
 source "$(dirname "$0")/comune_x11.sh"
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm $pid 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-trap 'exit 1' HUP INT TERM
-# A window mapped before the window manager runs would never be given the focus.
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+avvia_x11 "$programma"
 
 # The window that WM_TRANSIENT_FOR of window $1 names, in decimal; empty if none.
 transitoria_per() {

@@ -10,23 +10,16 @@
 set -euo pipefail
 
 cartella=$(dirname "$(realpath "$0")")
+# KWin draws its output in a window of a virtual X server of its own (it picks a free display itself).
+if [ -z "${SIDRELLA_X11:-}" ]; then
+    SIDRELLA_X11=1 exec "$cartella/../e2e/xvfb.sh" 1280x1024x24 96 "$0" "$@"
+fi
 # shellcheck source=comune_wayland.sh
 source "$cartella/comune_wayland.sh"
 app_id=$(basename "$2" .desktop)
 # A copy of KWin: the installed one carries a file capability, which an unprivileged sandbox refuses.
 prepara_cartella "$1" "$(command -v kwin_wayland)" "$cartella/kwin-finestre.js"
 programma=$(basename "$1")
-
-# The first free X display from 50.
-schermo=50
-while [ -e "/tmp/.X11-unix/X$schermo" ] || [ -e "/tmp/.X$schermo-lock" ]; do
-    schermo=$((schermo + 1))
-done
-export DISPLAY=:$schermo
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$RUN/xvfb.log" 2>&1 &
-avviati+=($!)
-
-attendi_che "Xvfb did not start" test -S "/tmp/.X11-unix/X$schermo"
 
 avvia_bus # KWin's own, which it needs and answers on
 kw() {
