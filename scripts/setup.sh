@@ -6,7 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-pacchetti="cmake g++ make qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-urw-base35 libqt6svg6"
+pacchetti="cmake g++ make qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-urw-base35"
 if [ "${1:-}" = "--test" ]; then
     pacchetti="$pacchetti xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev valgrind python3 lintian reuse man-db binutils imagemagick fontconfig"
     # The screen-reader tests: a private session bus, the AT-SPI bus and the client library readers use.

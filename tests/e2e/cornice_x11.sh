@@ -38,6 +38,12 @@ identita() {
     # The program's scalable icon comes in the sizes the toolkit renders it at, up to 128 px; a window
     # manager's stand-in for a window without one is a single 48-px picture.
     [[ "$icona" == *"Icon (128 x 128)"* ]] || errore "$dove: not the program's icon (_NET_WM_ICON: ${icona:0:60})"
+    # and pictures, not transparent squares: xprop draws a pixel that is not transparent as a shade, and
+    # the program's rounded square fills most of its 16 x 16 picture.
+    local disegnati
+    disegnati=$(awk '/Icon \(16 x 16\)/ { n = 16; next } n-- > 0 { gsub(/[ \t]/, ""); c += length($0) } END { print c + 0 }' \
+        <<<"$icona")
+    [ "$disegnati" -ge 160 ] || errore "$dove: the icon's 16-px picture has $disegnati drawn pixels of 256"
 }
 
 centrata() {

@@ -28,6 +28,14 @@ file_list=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 atteso=$(printf '%s\n' ./usr/bin/sidrella \
     ./usr/share/applications/org.sidrella.Sidrella.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.sidrella.Sidrella.svg \
+    ./usr/share/icons/hicolor/16x16/apps/org.sidrella.Sidrella.png \
+    ./usr/share/icons/hicolor/22x22/apps/org.sidrella.Sidrella.png \
+    ./usr/share/icons/hicolor/24x24/apps/org.sidrella.Sidrella.png \
+    ./usr/share/icons/hicolor/32x32/apps/org.sidrella.Sidrella.png \
+    ./usr/share/icons/hicolor/48x48/apps/org.sidrella.Sidrella.png \
+    ./usr/share/icons/hicolor/64x64/apps/org.sidrella.Sidrella.png \
+    ./usr/share/icons/hicolor/128x128/apps/org.sidrella.Sidrella.png \
+    ./usr/share/icons/hicolor/256x256/apps/org.sidrella.Sidrella.png \
     ./usr/share/metainfo/org.sidrella.Sidrella.metainfo.xml \
     ./usr/share/man/man6/sidrella.6.gz \
     ./usr/share/doc/sidrella/copyright \

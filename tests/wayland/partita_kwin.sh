@@ -35,7 +35,8 @@ attendi_che "KWin's Wayland socket did not appear" test -S "$RUN/sidrella-w-kwin
 xdotool mousemove 640 512
 
 # KWin's window list, as kwin-finestre.js prints it, without the tag and the round: one window a line.
-# (Called in subshells: each round is named by the clock.)
+# (Called in subshells: each round is named by the clock.) A loaded script is an object at /Scripting/ScriptN
+# in KWin 6, at /N in KWin 5.
 finestre() {
     local giro
     giro=$(date +%s%N)
@@ -43,8 +44,10 @@ finestre() {
     chmod 644 "$RUN/giro$giro.js"
     kw sh -c "id=\$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.loadScript string:'$RUN/giro$giro.js' string:giro$giro | awk '/int32/ { print \$2 }')
-        dbus-send --session --print-reply --dest=org.kde.KWin /\$id org.kde.kwin.Script.run >/dev/null
-        dbus-send --session --print-reply --dest=org.kde.KWin /\$id org.kde.kwin.Script.stop >/dev/null"
+        percorso=/Scripting/Script\$id
+        dbus-send --session --print-reply --dest=org.kde.KWin \$percorso org.kde.kwin.Script.run >/dev/null 2>&1 ||
+            { percorso=/\$id; dbus-send --session --print-reply --dest=org.kde.KWin \$percorso org.kde.kwin.Script.run >/dev/null; }
+        dbus-send --session --print-reply --dest=org.kde.KWin \$percorso org.kde.kwin.Script.stop >/dev/null"
     local fine
     fine=$(($(adesso_ms) + $(limite 10000)))
     until grep -aq "SIDRELLA-FINE	$giro\$" "$RUN/kwin.log"; do

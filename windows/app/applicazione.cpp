@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QLoggingCategory>
 
 #include <future>
 
@@ -26,9 +27,12 @@ void prepara_applicazione(QApplication& app) {
     // Ties the windows to the menu entry: the Wayland app id; on X11 the class stays the program's name,
     // which the entry gives as StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sidrella.Sidrella"));
-    // The installed icon of the desktop's theme, or the program's own.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.sidrella.Sidrella"),
-                                                 QIcon(QStringLiteral(":/icone/org.sidrella.Sidrella.svg"))));
+    // The program's own icon, in pictures that need no image plugin: the theme's copy may be the SVG alone,
+    // which draws nothing where Qt's SVG plugin is not installed (a separate package on Debian 13).
+    QIcon icona;
+    for (const int lato : {16, 24, 32, 48, 64, 128})
+        icona.addFile(QStringLiteral(":/icone/org.sidrella.Sidrella-%1.png").arg(lato), QSize(lato, lato));
+    QApplication::setWindowIcon(icona);
     // Only "Uscita", "Fine" and a frame close end the program; stepping between windows never does.
     app.setQuitOnLastWindowClosed(false);
 
@@ -42,5 +46,8 @@ void prepara_applicazione(QApplication& app) {
 
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     carica_traduzione_qt(app);
-    registro.wait();
+    // Newer bridges (Qt 6.8) also complain of the closed connection they were handed; the program has
+    // already said what happened, once.
+    if (registro.get() == Registro::muto)
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
 }

@@ -1,0 +1,12 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Renders the program's scalable icon at the sizes a desktop asks for. The results are committed, so that
+# neither the windows nor the menu need an SVG renderer at run time; run this again only after changing the
+# SVG (apt-get install librsvg2-bin).
+set -eu
+cd "$(dirname "$0")"
+for lato in 16 22 24 32 48 64 128 256; do
+    rsvg-convert --width "$lato" --height "$lato" --format png \
+        --output "icone/org.sidrella.Sidrella-$lato.png" org.sidrella.Sidrella.svg
+done

@@ -1,0 +1,74 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a make target of this project (test by default) inside a Debian 13 "trixie" root, so that a failure
+# on Debian 13 can be seen from any Debian machine. The root is made with debootstrap from the Debian
+# mirror that apt already uses on this machine, and kept in build-debian13/ for the next run; the
+# project's files (tracked, or new and not ignored) are copied into it, and the target runs there as root,
+# installing what it needs as on a fresh machine. Needs root, debootstrap and git.
+# Usage: scripts/debian13.sh [TARGET]
+set -eu
+cd "$(dirname "$0")/.."
+bersaglio=${1:-test}
+cartella=$(pwd)/build-debian13
+radice=$cartella/root
+
+[ "$(id -u)" -eq 0 ] || { echo "debian13.sh: must run as root (debootstrap, chroot)" >&2; exit 1; }
+
+# The first Debian archive apt knows of, not a security or other suite's.
+mirror=$(apt-get indextargets --format '$(ORIGIN)|$(LABEL)|$(IDENTIFIER)|$(SITE)' |
+    awk -F '|' '$1 == "Debian" && $2 == "Debian" && $3 == "Packages" { print $4; exit }')
+[ -n "$mirror" ] || { echo "debian13.sh: apt's sources name no Debian archive" >&2; exit 1; }
+
+if [ ! -e "$radice/.completa" ]; then
+    if ! command -v debootstrap >/dev/null; then
+        apt-get update -q
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
+    fi
+    rm -rf "$radice"
+    mkdir -p "$cartella"
+    debootstrap --variant=minbase trixie "$radice" "$mirror"
+    # What setup.sh needs before it can install the rest: make to run it, git for reuse's checks.
+    chroot "$radice" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends make git ca-certificates
+    touch "$radice/.completa"
+fi
+
+# The root's mounts, undone whatever happens; processes left running inside are stopped first.
+montati=""
+monta() { # monta POINT mount's arguments before the point
+    punto=$1
+    shift
+    mkdir -p "$radice$punto"
+    mount "$@" "$radice$punto"
+    montati="$punto $montati"
+}
+smonta() {
+    for p in /proc/[0-9]*; do
+        [ "$(readlink "$p/root" 2>/dev/null)" = "$radice" ] && kill -9 "${p#/proc/}" 2>/dev/null
+    done
+    for m in $montati; do
+        umount -l "$radice$m" 2>/dev/null || true
+    done
+}
+trap smonta EXIT
+trap 'exit 1' HUP INT TERM
+monta /proc -t proc proc
+monta /sys --bind /sys
+monta /dev --bind /dev
+monta /dev/pts --bind /dev/pts
+# sway cannot allocate its buffers without it, and dies as soon as a window maps.
+monta /dev/shm --bind /dev/shm
+cp /etc/resolv.conf "$radice/etc/resolv.conf"
+
+# The project as it stands here, with the build folder of the last run kept for an incremental build.
+progetto=$radice/sidrella
+mkdir -p "$progetto"
+find "$progetto" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
+git ls-files -z --cached --others --exclude-standard | xargs -0 tar -cf - --no-recursion | tar -xf - -C "$progetto"
+# A fresh repository, so that the tests that ask git (reuse) see the same files as here.
+chroot "$radice" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+    sh -c 'cd /sidrella && git init -q && git add -A && git -c user.name=ci -c user.email=ci@localhost commit -qm tree'
+
+chroot "$radice" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
+    CI="${CI:-}" make -C /sidrella "$bersaglio"
