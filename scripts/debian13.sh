@@ -6,10 +6,16 @@
 # mirror that apt already uses on this machine, and kept in build-debian13/ for the next run; the
 # project's files (tracked, or new and not ignored) are copied into it, and the target runs there as root,
 # installing what it needs as on a fresh machine. Needs root, debootstrap and git.
-# Usage: scripts/debian13.sh [TARGET]
+# Usage: scripts/debian13.sh [TARGET]      make TARGET there (test by default)
+#        scripts/debian13.sh -- COMMAND    run a shell command there, in the project's folder
 set -eu
 cd "$(dirname "$0")/.."
-bersaglio=${1:-test}
+if [ "${1:-}" = "--" ]; then
+    shift
+    comando=$*
+else
+    comando="make ${1:-test}"
+fi
 cartella=$(pwd)/build-debian13
 radice=$cartella/root
 
@@ -61,14 +67,23 @@ monta /dev/pts --bind /dev/pts
 monta /dev/shm --bind /dev/shm
 cp /etc/resolv.conf "$radice/etc/resolv.conf"
 
-# The project as it stands here, with the build folder of the last run kept for an incremental build.
+# The project as it stands here. The build folder of the last run is kept for an incremental build, so
+# only files that changed are written (and so made newer than what was built from them).
 progetto=$radice/sidrella
-mkdir -p "$progetto"
-find "$progetto" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
-git ls-files -z --cached --others --exclude-standard | xargs -0 tar -cf - --no-recursion | tar -xf - -C "$progetto"
+nuovo=$cartella/sorgenti
+rm -rf "$nuovo"
+mkdir -p "$progetto" "$nuovo"
+git ls-files -z --cached --others --exclude-standard | xargs -0 tar -cf - --no-recursion | tar -xf - -C "$nuovo"
+(cd "$progetto" && find . -path ./build -prune -o -path ./.git -prune -o -type f -print) | while read -r f; do
+    [ -e "$nuovo/$f" ] || rm -f "$progetto/$f"
+done
+(cd "$nuovo" && find . -type f) | while read -r f; do
+    cmp -s "$nuovo/$f" "$progetto/$f" || { mkdir -p "$(dirname "$progetto/$f")" && cp -p "$nuovo/$f" "$progetto/$f" && touch "$progetto/$f"; }
+done
+rm -rf "$nuovo"
 # A fresh repository, so that the tests that ask git (reuse) see the same files as here.
 chroot "$radice" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-    sh -c 'cd /sidrella && git init -q && git add -A && git -c user.name=ci -c user.email=ci@localhost commit -qm tree'
+    sh -c 'cd /sidrella && git init -q && git add -A && git -c user.name=ci -c user.email=ci@localhost commit -qm tree --allow-empty'
 
 chroot "$radice" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
-    CI="${CI:-}" make -C /sidrella "$bersaglio"
+    CI="${CI:-}" sh -c "cd /sidrella && $comando"

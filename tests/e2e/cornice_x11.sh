@@ -34,16 +34,16 @@ identita() {
     classe=$(xprop -id "$w" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
     [ "$classe" = "$classe_attesa" ] || errore "$dove: WM_CLASS class '$classe', the menu entry says '$classe_attesa'"
     local icona
-    icona=$(xprop -id "$w" _NET_WM_ICON | head -c 100000)
-    # The program's scalable icon comes in the sizes the toolkit renders it at, up to 128 px; a window
+    icona=$(xprop -id "$w" _NET_WM_ICON)
+    # The program's icon comes in the sizes it is drawn at, up to 128 px (at scale 1 or 2); a window
     # manager's stand-in for a window without one is a single 48-px picture.
     [[ "$icona" == *"Icon (128 x 128)"* ]] || errore "$dove: not the program's icon (_NET_WM_ICON: ${icona:0:60})"
     # and pictures, not transparent squares: xprop draws a pixel that is not transparent as a shade, and
-    # the program's rounded square fills most of its 16 x 16 picture.
+    # the program's rounded square fills most of its 32 x 32 picture (there at every scale).
     local disegnati
-    disegnati=$(awk '/Icon \(16 x 16\)/ { n = 16; next } n-- > 0 { gsub(/[ \t]/, ""); c += length($0) } END { print c + 0 }' \
+    disegnati=$(awk '/Icon \(32 x 32\)/ { n = 32; next } n-- > 0 { gsub(/[ \t]/, ""); c += length($0) } END { print c + 0 }' \
         <<<"$icona")
-    [ "$disegnati" -ge 160 ] || errore "$dove: the icon's 16-px picture has $disegnati drawn pixels of 256"
+    [ "$disegnati" -ge 640 ] || errore "$dove: the icon's 32-px picture has $disegnati drawn pixels of 1024"
 }
 
 centrata() {

@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QPixmap>
 
 #include <future>
 
@@ -29,9 +30,11 @@ void prepara_applicazione(QApplication& app) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sidrella.Sidrella"));
     // The program's own icon, in pictures that need no image plugin: the theme's copy may be the SVG alone,
     // which draws nothing where Qt's SVG plugin is not installed (a separate package on Debian 13).
+    // Added as pictures, not as files: Qt 6.8 picks a file added with its size wrongly under a scale factor
+    // (every size of the icon came out at 32 px at scale 2).
     QIcon icona;
     for (const int lato : {16, 24, 32, 48, 64, 128})
-        icona.addFile(QStringLiteral(":/icone/org.sidrella.Sidrella-%1.png").arg(lato), QSize(lato, lato));
+        icona.addPixmap(QPixmap(QStringLiteral(":/icone/org.sidrella.Sidrella-%1.png").arg(lato)));
     QApplication::setWindowIcon(icona);
     // Only "Uscita", "Fine" and a frame close end the program; stepping between windows never does.
     app.setQuitOnLastWindowClosed(false);
