@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
-.PHONY: all run test package screenshots sanitize memcheck bench clean
+.PHONY: all run test test-debian13 package screenshots sanitize memcheck bench clean
 
 all:
 	./scripts/setup.sh
@@ -17,6 +17,11 @@ test:
 	cd build && ctest --output-on-failure --timeout 300 -LE wayland
 	cd build && ctest --output-on-failure --timeout 300 -L wayland --repeat until-pass:3
 
+# Every test again on Debian 13, in a root of its own made with debootstrap from the Debian mirror apt uses
+# here (as root; the root is kept in build-debian13/ for the next run).
+test-debian13:
+	./scripts/debian13.sh test
+
 package:
 	./scripts/setup.sh --test
 	cd build && cpack -G DEB
@@ -26,7 +31,7 @@ screenshots:
 	QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 ./build/fotografie screenshots
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf --one-file-system build build-sanitize build-debian13
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer (the package is made from
 # the release build, so its checks are not repeated here).

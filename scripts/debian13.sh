@@ -26,12 +26,18 @@ mirror=$(apt-get indextargets --format '$(ORIGIN)|$(LABEL)|$(IDENTIFIER)|$(SITE)
     awk -F '|' '$1 == "Debian" && $2 == "Debian" && $3 == "Packages" { print $4; exit }')
 [ -n "$mirror" ] || { echo "debian13.sh: apt's sources name no Debian archive" >&2; exit 1; }
 
+# A run that was killed may have left the root's mounts behind: none may stay under a folder that is
+# about to be removed or filled.
+for m in /dev/shm /dev/pts /dev /sys /proc; do
+    ! mountpoint -q "$radice$m" 2>/dev/null || umount -l "$radice$m"
+done
+
 if [ ! -e "$radice/.completa" ]; then
     if ! command -v debootstrap >/dev/null; then
         apt-get update -q
         DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
     fi
-    rm -rf "$radice"
+    rm -rf --one-file-system "$radice"
     mkdir -p "$cartella"
     debootstrap --variant=minbase trixie "$radice" "$mirror"
     # What setup.sh needs before it can install the rest: make to run it, git for reuse's checks.

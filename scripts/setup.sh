@@ -14,6 +14,8 @@ if [ "${1:-}" = "--test" ]; then
     # The Wayland tests: compositors (sway; KWin and mutter on their own session bus), real input (wtype;
     # mutter's RemoteDesktop through PyGObject), sway's window tree read as JSON.
     pacchetti="$pacchetti sway wtype jq kwin-wayland mutter dbus"
+    # A stand-in for the desktop's launcher, a Wayland client of its own: its headers and protocols.
+    pacchetti="$pacchetti libwayland-dev wayland-protocols pkgconf"
 fi
 
 mancanti=""

@@ -6,14 +6,16 @@
 # the program's Wayland protocol log, where it gives the keyboard focus to a surface. Every window and box
 # is given the focus as it comes up, with its caption as designed and the menu entry's name as app id; the
 # validation box is the name entry's xdg child, and keys reach it; "Fine" ends the program with status 0.
-# Usage: partita_mutter.sh path/to/sidrella path/to/org.sidrella.Sidrella.desktop
+# The program is started as GNOME's shell starts it: with an activation token for the click that launched
+# it, here from a stand-in launcher's window.
+# Usage: partita_mutter.sh path/to/sidrella path/to/org.sidrella.Sidrella.desktop path/to/lanciatore
 set -euo pipefail
 
 cartella=$(dirname "$(realpath "$0")")
 # shellcheck source=comune_wayland.sh
 source "$cartella/comune_wayland.sh"
 app_id=$(basename "$2" .desktop)
-prepara_cartella "$1" "$cartella/mutter-keys.py" "$cartella/stato_wayland.awk"
+prepara_cartella "$1" "$3" "$cartella/mutter-keys.py" "$cartella/stato_wayland.awk"
 programma=$(basename "$1")
 
 avvia_bus
@@ -56,7 +58,24 @@ attendi() {
     done
 }
 
-mu QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "${ambiente[@]}" "$RUN/$programma" 2>"$RUN/wayland.log" &
+# The launcher's window fills the output; a click on it gets a token for the program's app id.
+mu "$RUN/$(basename "$3")" "$app_id" >"$RUN/lanciatore.log" 2>&1 &
+avviati+=("$!")
+attendi_che "the launcher's window did not come up" grep -qx pronto "$RUN/lanciatore.log"
+# The seat gains a pointer when the RemoteDesktop session first moves one, and the launcher learns of it
+# only then: the pointer is moved until it is seen entering the launcher's window.
+fine=$(($(adesso_ms) + $(limite 10000)))
+until grep -qx puntatore "$RUN/lanciatore.log"; do
+    [ "$(adesso_ms)" -lt "$fine" ] || errore "the pointer did not enter the launcher's window"
+    tasti "move"
+    sleep 0.1
+done
+tasti "click"
+attendi_che "the launcher got no activation token" sh -c "[ \$(wc -l <'$RUN/lanciatore.log') -ge 3 ]"
+gettone=$(sed -n 3p "$RUN/lanciatore.log")
+
+mu QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 XDG_ACTIVATION_TOKEN="$gettone" "${ambiente[@]}" "$RUN/$programma" \
+    2>"$RUN/wayland.log" &
 pid=$!
 attendi "Sidrella di astronomia"
 [ -z "$genitore" ] || errore "the welcome box is a child of '$genitore'"

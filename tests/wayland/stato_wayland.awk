@@ -15,6 +15,8 @@ function tra_virgolette(testo,   i, j) {
         j--
     return substr(testo, i + 2, j - i - 2)
 }
+# libwayland 1.22 and later name an object interface#id where older ones wrote interface@id.
+{ gsub(/#/, "@") }
 / -> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ { superficie_di[numero($0, "xdg_surface@")] = numero($0, "wl_surface@") }
 / -> xdg_surface@[0-9]+\.get_toplevel\(/ {
     t = numero($0, "xdg_toplevel@")
