@@ -79,6 +79,9 @@ mu QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 XDG_ACTIVATION_TOKEN="$gettone" "${am
 pid=$!
 attendi "Sidrella di astronomia"
 [ -z "$genitore" ] || errore "the welcome box is a child of '$genitore'"
+# It handed the launcher's token to the compositor with its first window, as GNOME expects.
+grep -Eq "xdg_activation_v1[@#][0-9]+\.activate\(\"$gettone\"" "$RUN/wayland.log" ||
+    errore "the program did not present the activation token it was started with"
 tasti "tap Return"
 attendi "Finestra Inserimento dati"
 tasti "tap Tab" "tap Tab" "tap Return" # "OK !" with both names empty
