@@ -5,7 +5,7 @@
 # server, driven by real X input through it, its window list read through its scripting interface. Every
 # window and box is active when it comes up, with its caption exactly as designed (no "<2>") and the menu
 # entry's name as app id; after a click on the name entry while the validation box is up, the box, its
-# dialog, is above it and has the keyboard, without a click on it; "Fine" ends the program with status 0.
+# dialog, is above it and has the keyboard (kept, or taken back), without a click on it; "Fine" ends the program with status 0.
 # Usage: partita_kwin.sh path/to/sidrella path/to/org.sidrella.Sidrella.desktop
 set -euo pipefail
 
@@ -93,14 +93,22 @@ xdotool key Tab Tab Return # "OK !" with both names empty
 attendi "Inserimento dati scorretto"
 box=$finestra
 [ "$(cut -f 6 <<<"$riga")" = "Finestra Inserimento dati" ] || errore "the validation box is not the name entry's dialog"
-# A click on the name entry beside the box: KWin gives the name entry the keyboard. The box must open anew
-# above it, its dialog, and take the keyboard back by itself: a new box window, active, with no click on it.
+# A click on the name entry beside the box. KWin 5 gives the name entry the keyboard: the box must open anew
+# above it, its dialog, and take the keyboard back by itself, a new box window, active, with no click on it.
+# KWin 6 knows the box for a modal dialog (xdg-dialog, Qt 6.8) and leaves it the keyboard: then the same box
+# must stay active throughout a second.
 xdotool mousemove 40 60 click 1
 fine=$(($(adesso_ms) + $(limite 10000)))
+fermo_da=$(adesso_ms)
 while :; do
     riga=$(finestre | awk -F '\t' '$5 == "true"')
     IFS=$'\t' read -r id didascalia _ <<<"$riga"
-    [ "$id" = "$box" ] || [ "$didascalia" != "Inserimento dati scorretto" ] || break
+    if [ "$didascalia" = "Inserimento dati scorretto" ]; then
+        [ "$id" = "$box" ] || break
+        [ $(($(adesso_ms) - fermo_da)) -lt 1000 ] || break
+    else
+        fermo_da=$(adesso_ms)
+    fi
     [ "$(adesso_ms)" -lt "$fine" ] ||
         errore "after a click on the name entry the box did not take the keyboard back: $(finestre)"
     sleep 0.05

@@ -48,7 +48,9 @@ void spazio_per_il_titolo(QMessageBox& box) {
 // On Wayland the compositor gives the keyboard to whatever window is clicked, even the window that the box
 // blocks, which then ignores every key while the box above it waits for one. Qt 6.4 cannot hand the keyboard
 // back: compositors grant it only with an activation token from the window that has it, and Qt asks with
-// the box's own. A window that opens gets the keyboard, so the box opens anew where it stood.
+// the box's own. A window that opens gets the keyboard, so the box opens anew where it stood. Qt 6.8 marks
+// the box a modal dialog (xdg-dialog), and KWin 6 and mutter 48 then keep the keyboard with it, so this never
+// fires there; sway 1.10 knows no such dialogs and still needs it.
 void riprendi_la_tastiera(QMessageBox& box) {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
