@@ -108,7 +108,16 @@ fine_entro() {
     pid=""
 }
 
-# The program wrote nothing to its standard error.
+# The program wrote nothing to its standard error, but for lines that a test's own harness is known to cause
+# (whole lines, one an element of `rumore_del_banco`).
+rumore_del_banco=()
 stderr_vuoto() {
-    [ ! -s "$RUN/stderr" ] || errore "the program wrote to stderr: $(head -c 2000 "$RUN/stderr")"
+    [ -e "$RUN/stderr" ] || return 0
+    local scritto
+    if [ "${#rumore_del_banco[@]}" -eq 0 ]; then
+        scritto=$(cat "$RUN/stderr")
+    else
+        scritto=$(grep -Fvx -f <(printf '%s\n' "${rumore_del_banco[@]}") "$RUN/stderr" || true)
+    fi
+    [ -z "$scritto" ] || errore "the program wrote to stderr: ${scritto:0:2000}"
 }

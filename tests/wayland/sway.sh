@@ -10,6 +10,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/comune_wayland.sh"
 larghezza=1280
 altezza=1024
 
+# Each wtype is a virtual keyboard of its own, gone when its keys are sent; sway then tells the program that
+# its keyboard has no keymap until another key comes (format 0, no keymap, as the protocol allows), and
+# Qt 6.8 warns of it. A desktop's own keyboards stay plugged in.
+rumore_del_banco=("qt.qpa.wayland: unknown keymap format: 0")
+
 # Runs a command as the test's user, on this sway.
 wl() {
     come_utente WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SWAYSOCK="$SWAYSOCK" "$@"
