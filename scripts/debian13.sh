@@ -79,7 +79,7 @@ progetto=$radice/sidrella
 nuovo=$cartella/sorgenti
 rm -rf "$nuovo"
 mkdir -p "$progetto" "$nuovo"
-git ls-files -z --cached --others --exclude-standard | xargs -0 tar -cf - --no-recursion | tar -xf - -C "$nuovo"
+git ls-files -z --cached --others --exclude-standard | tar --null --no-recursion -T - -cf - | tar -xf - -C "$nuovo"
 (cd "$progetto" && find . -path ./build -prune -o -path ./.git -prune -o -type f -print) | while read -r f; do
     [ -e "$nuovo/$f" ] || rm -f "$progetto/$f"
 done
@@ -87,7 +87,8 @@ done
     cmp -s "$nuovo/$f" "$progetto/$f" || { mkdir -p "$(dirname "$progetto/$f")" && cp -p "$nuovo/$f" "$progetto/$f" && touch "$progetto/$f"; }
 done
 rm -rf "$nuovo"
-# A fresh repository, so that the tests that ask git (reuse) see the same files as here.
+# A repository of its own there, committed anew at each run, so that the tests that ask git which files
+# belong to the project (reuse) see the same files as here.
 chroot "$radice" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     sh -c 'cd /sidrella && git init -q && git add -A && git -c user.name=ci -c user.email=ci@localhost commit -qm tree --allow-empty'
 
