@@ -127,7 +127,8 @@ def letta_una_volta(finestra, dove):
     """The window's text reaches the screen reader once, whole, in reading order; returns it."""
     sciolti, descrizione = annuncio(finestra)
     if sciolti and descrizione:
-        errore(f"{dove}: spoken twice, as texts of their own {sciolti} and in the description '{descrizione}'")
+        errore(f"{dove}: spoken twice, as texts of their own {sciolti} "
+               f"and in the description '{descrizione}'")
     # What a sighted user reads, top to bottom and left to right: the texts and the picture.
     visti = [c.name.strip() for c in finestra
              if c.getRole() in TESTI + (pyatspi.ROLE_IMAGE,) and c.name.strip()]
