@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A whole run as a blind user takes it: real X keys only, and only what the AT-SPI tree tells.
 
-For each window it checks what a screen reader gets when the window opens (a dialog described by its text),
-the answer group and its name, that the last focus event after every key names the control that really has
-the focus, and at the end the labelled score, which must be the one the answers given earn.
+For each window it checks what a screen reader speaks when the window opens: the window's text once, whole
+and in reading order (a dialog's description, with no stray label that a screen reader would read again),
+the result's score and seconds first. It checks the answer group, its name and each answer's place in it,
+that the last focus event after every key names the control that really has the focus, and at the end the
+labelled score, which must be the one the answers given earn.
 Runs on the X server and the buses lettore_x11.sh starts. Usage: lettore.py sidrella posti
 """
 import subprocess
@@ -108,6 +110,34 @@ def verifica_fuoco(finestra, dove):
     return veri[0]
 
 
+TESTI = (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC)
+
+
+def annuncio(finestra):
+    """What a screen reader speaks of a window when it opens, before the focused control: the texts that
+    label nothing (a screen reader reads them as the window's own: Orca does so for dialogs and alerts),
+    then the window's description. A text carried both ways is spoken twice."""
+    sciolti = [c.name for c in discendenti(finestra)
+               if c.getRole() in TESTI and c.name.strip() and not c.getRelationSet()
+               and c.getState().contains(pyatspi.STATE_SHOWING)]
+    return sciolti, finestra.description
+
+
+def letta_una_volta(finestra, dove):
+    """The window's text reaches the screen reader once, whole, in reading order; returns it."""
+    sciolti, descrizione = annuncio(finestra)
+    if sciolti and descrizione:
+        errore(f"{dove}: spoken twice, as texts of their own {sciolti} "
+               f"and in the description '{descrizione}'")
+    # What a sighted user reads, top to bottom and left to right: the texts and the picture.
+    visti = [c.name.strip() for c in finestra
+             if c.getRole() in TESTI + (pyatspi.ROLE_IMAGE,) and c.name.strip()]
+    testo = descrizione or " ".join(sciolti)
+    if testo != " ".join(visti):
+        errore(f"{dove}: the window reads '{' '.join(visti)}', the screen reader hears '{testo}'")
+    return testo
+
+
 def gruppo_di(finestra):
     gruppi = [c for c in finestra if c.getRole() == pyatspi.ROLE_PANEL]
     if len(gruppi) != 1:
@@ -125,13 +155,14 @@ def domanda(n, posto_giusta):
         return f.description.startswith(f"{n}. ")
     f = attendi_finestra("Sidrella di astronomia" if n == 1 else "Sidrella di Astronomia",
                          pyatspi.ROLE_DIALOG, e_la_domanda)
-    # Read when it opens: number, prompt, question mark, points notice.
-    testo = f.description
+    # Read when it opens: number, prompt, question mark, the picture where there is one, points notice.
+    testo = letta_una_volta(f, f"question {n}")
     gruppo = gruppo_di(f)
     prompt = gruppo.name
-    atteso_inizio = f"{n}. {prompt.strip()} "
-    if not testo.startswith(atteso_inizio) or "Punti per risposta giusta: +" not in testo:
-        errore(f"question {n} is described as '{testo}'")
+    immagini = [c.name for c in f if c.getRole() == pyatspi.ROLE_IMAGE]
+    atteso = f"{n}. {prompt.strip()} ? " + "".join(i + " " for i in immagini) + "Punti per risposta giusta: +"
+    if not testo.startswith(atteso) or (n == 13) != bool(immagini):
+        errore(f"question {n} is heard as '{testo}'")
     punti = int(testo.rsplit("+", 1)[1])
     # The group: named and labelled by the prompt, holding the answers in order, top to bottom.
     etichette = [r for r in gruppo.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
@@ -142,6 +173,9 @@ def domanda(n, posto_giusta):
         errore(f"question {n}: the group holds {[r.getRoleName() for r in risposte]}")
     if [r.getIndexInParent() for r in risposte] != list(range(len(risposte))):
         errore(f"question {n}: answers without their place in the group")
+    posti = [f"{k} di {len(risposte)}" for k in range(1, len(risposte) + 1)]
+    if [r.description for r in risposte] != posti:
+        errore(f"question {n}: the answers tell their places as {[r.description for r in risposte]}")
     if sorted(risposte, key=lambda r: centro(r)[1]) != risposte:
         errore(f"question {n}: the answers are not in reading order")
     nomi = [c.name for c in f]
@@ -165,6 +199,14 @@ def domanda(n, posto_giusta):
         ora = verifica_fuoco(f, f"question {n} after Tab")
     if ora.name != "Non lo so" or not ora.getState().contains(pyatspi.STATE_CHECKED):
         errore(f"question {n}: the group is entered at '{ora.name}', not at the selected answer")
+    # Down goes to the next answer, from the last ("Non lo so") round to the first, which says so by its
+    # place; Up comes back.
+    tasto("Down")
+    if verifica_fuoco(f, f"question {n} after Down") != risposte[(risposte.index(ora) + 1) % len(risposte)]:
+        errore(f"question {n}: Down from '{ora.name}' does not reach the next answer")
+    tasto("Up")
+    if verifica_fuoco(f, f"question {n} after Up") != ora:
+        errore(f"question {n}: Up does not come back to '{ora.name}'")
     tasto("shift+Tab")
     verifica_fuoco(f, f"question {n} after Shift+Tab")
     tasto("Tab")
@@ -206,7 +248,10 @@ def main():
     pyatspi.Registry.registerEventListener(su_fuoco, "object:state-changed:focused")
     processo = subprocess.Popen([programma])
     try:
-        attendi_finestra("Sidrella di astronomia", pyatspi.ROLE_ALERT)
+        benvenuto = attendi_finestra("Sidrella di astronomia", pyatspi.ROLE_ALERT)
+        sciolti, descrizione = annuncio(benvenuto)
+        if sciolti and descrizione:
+            errore(f"the welcome box is spoken twice: {sciolti} and '{descrizione}'")
         tasto("Return")
         attendi_finestra("Finestra Inserimento dati", pyatspi.ROLE_FRAME)
         quieto()
@@ -216,8 +261,8 @@ def main():
         tasto("Return", "space")
 
         regole = attendi_finestra("Sidrella di Astronomia teorico-pratica", pyatspi.ROLE_DIALOG)
-        if not regole.description.startswith("Benvenuto Mario " + REGOLE):
-            errore(f"the rules window is described as '{regole.description}'")
+        if not letta_una_volta(regole, "rules window").startswith("Benvenuto Mario " + REGOLE):
+            errore(f"the rules window is heard as '{regole.description}'")
         if [c.name for c in regole][-1] != "Inizia !!!":
             errore("the rules window does not read down to its button")
         verifica_fuoco(regole, "rules window")
@@ -233,10 +278,12 @@ def main():
             errore(f"the score read is {letti.get('points')}, the answers earn {punteggio}")
         if letti.get("commento") != COMMENTO_31_40 or not letti.get("tempo", "").isdigit():
             errore("the comment or the seconds are not read")
+        # Heard first: the score and the seconds, each with its caption; the comment comes last.
         attesa = (f"Hai terminato il test con il seguente punteggio: Punteggio ottenuto: {punteggio} "
                   f"Tempo impiegato: {letti['tempo']} Secondi ")
-        if not r.description.startswith(attesa) or not r.description.endswith(COMMENTO_31_40):
-            errore(f"the result window is described as '{r.description}'")
+        sentito = letta_una_volta(r, "result window")
+        if not sentito.startswith(attesa) or not sentito.endswith(COMMENTO_31_40):
+            errore(f"the result window is heard as '{sentito}'")
         nomi = [c.name for c in r]
         if nomi[:3] != ["Hai terminato il test con il seguente punteggio:", "Punteggio ottenuto:",
                         str(punteggio)] or nomi[-2:] != [COMMENTO_31_40, "Fine"]:

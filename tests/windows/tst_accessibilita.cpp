@@ -157,10 +157,12 @@ private slots:
                                   << QStringLiteral(
                                          "3. Qual'è la stella più luminosa avente declinazione positiva "
                                          "? Punti per risposta giusta: +2");
+        // The picture is described where it stands: below the prompt, above the points notice.
         QTest::newRow("domanda13") << 15
                                    << QStringLiteral(
                                           "13. Quando la falce di Luna assume la seguente forma (immagine) "
-                                          "si dice che è ? Punti per risposta giusta: +1");
+                                          "si dice che è ? ") +
+                                          descrizione_luna + QStringLiteral(" Punti per risposta giusta: +1");
         QTest::newRow("risultato")
             << 23
             << QStringLiteral(
@@ -189,6 +191,44 @@ private slots:
             QCOMPARE(i->text(QAccessible::Description), descrizione);
     }
 
+    // A dialog's texts are spoken once, in its description: each one labels something, so that a screen
+    // reader does not read it a second time as a stray label of the dialog. The prompt labels the answers,
+    // the result's captions label their values.
+    void nessun_testo_letto_due_volte() {
+        Partita partita;
+        partita.avvia();
+        partita.vai_a(23);
+        partita.programma.risultato().scrivi(7, 84);
+        int testi = 0;
+        for (Finestra* f : partita.programma.finestre_create()) {
+            QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(f);
+            if (finestra->role() != QAccessible::Dialog)
+                continue;
+            for (int i = 0; i < finestra->childCount(); ++i) {
+                QAccessibleInterface* c = finestra->child(i);
+                if (c->role() != QAccessible::StaticText || c->text(QAccessible::Name).trimmed().isEmpty())
+                    continue;
+                const QString dove = f->objectName() + "." + c->object()->objectName();
+                const auto rel = c->relations();
+                QVERIFY2(!rel.isEmpty(), qPrintable(dove));
+                auto* d = qobject_cast<Domanda*>(f);
+                if (d != nullptr && c->object() == d->Label(2)) {
+                    QCOMPARE(rel.size(), 1);
+                    QCOMPARE(rel.first().first,
+                             QAccessible::queryAccessibleInterface(d->Option(1))->parent());
+                    QCOMPARE(rel.first().second, QAccessible::Labelled);
+                }
+                ++testi;
+            }
+        }
+        QVERIFY(testi > 80);
+        Risultato& r = partita.programma.risultato();
+        const auto rel = QAccessible::queryAccessibleInterface(r.findChild<QLabel*>("Label1"))->relations();
+        QCOMPARE(rel.size(), 1);
+        QCOMPARE(rel.first().first->object(), r.points());
+        QCOMPARE(rel.first().second, QAccessible::Labelled);
+    }
+
     // The answers are one group named by the question's prompt, top to bottom as on screen.
     void gruppo_delle_risposte_data() {
         QTest::addColumn<int>("numero");
@@ -211,9 +251,12 @@ private slots:
         QCOMPARE(etichetta.size(), 1);
         QCOMPARE(etichetta.first().first->object(), d.Label(2));
         QCOMPARE(nomi_dei_figli(gruppo), risposte);
-        // Each answer's place in the group is its position: "2 di 4".
-        for (int k = 0; k < risposte.size(); ++k)
+        // Each answer's place in the group is its position, and is spoken with it: "2 di 4".
+        for (int k = 0; k < risposte.size(); ++k) {
             QCOMPARE(gruppo->indexOfChild(gruppo->child(k)), k);
+            QCOMPARE(gruppo->child(k)->text(QAccessible::Description),
+                     QStringLiteral("%1 di %2").arg(k + 1).arg(risposte.size()));
+        }
         QVERIFY(gruppo->rect().contains(QAccessible::queryAccessibleInterface(d.Option(4))->rect()));
     }
 

@@ -128,18 +128,66 @@ public:
         return static_cast<int>(figli().indexOf(const_cast<QAccessibleInterface*>(c)));
     }
 
+    // A dialog is described by what a sighted user reads in it, in reading order: its texts and what its
+    // picture shows. The controls are heard as the focus reaches them.
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Description || role() != QAccessible::Dialog)
             return QAccessibleWidget::text(t);
         QStringList testi;
-        for (QWidget* w : ordine_di_lettura(widget()))
-            if (auto* e = qobject_cast<Etichetta*>(w); e != nullptr && !e->text().trimmed().isEmpty())
-                testi << e->text().trimmed();
+        for (QAccessibleInterface* c : figli())
+            if (c->role() == QAccessible::StaticText || c->role() == QAccessible::Graphic)
+                if (const QString s = c->text(QAccessible::Name).trimmed(); !s.isEmpty())
+                    testi << s;
         return testi.join(QLatin1Char(' '));
+    }
+
+    // What a text of this window labels when nothing else claims it: the answers, for a question's prompt;
+    // the window itself, whose description it is part of, for any other text.
+    QAccessibleInterface* etichettato_da(const Etichetta* e) const {
+        auto* d = qobject_cast<Domanda*>(widget());
+        if (d != nullptr && e == d->Label(2) && gruppo() != nullptr)
+            return gruppo();
+        return QAccessible::queryAccessibleInterface(widget());
     }
 
 private:
     mutable QAccessible::Id m_gruppo = 0;
+};
+
+// A text. In a dialog each text is part of the dialog's description, which a screen reader speaks when the
+// dialog opens; a text that labelled nothing would be spoken a second time, on its own (Orca reads a
+// dialog's "unrelated labels" and then its description). So every text says what it labels: the control
+// it is the buddy of, the answers its prompt names, or else the dialog. Qt 6.4 has no "description-for"
+// relation; "label-for" is the nearest it can tell.
+class AccessibileEtichetta : public QAccessibleWidget {
+public:
+    explicit AccessibileEtichetta(Etichetta* e)
+        : QAccessibleWidget(e, QAccessible::StaticText) {}
+
+    Etichetta* etichetta() const { return static_cast<Etichetta*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return etichetta()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        // Qt's own: labelled by the label whose buddy this one is (a result's value).
+        auto r = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Labelled))
+            return r;
+        if (QWidget* compagno = etichetta()->buddy()) {
+            r.append({QAccessible::queryAccessibleInterface(compagno), QAccessible::Labelled});
+            return r;
+        }
+        auto* f =
+            dynamic_cast<AccessibileFinestra*>(QAccessible::queryAccessibleInterface(widget()->window()));
+        if (f != nullptr && f->role() == QAccessible::Dialog && !etichetta()->text().trimmed().isEmpty() &&
+            QAccessibleWidget::relations(QAccessible::Label).isEmpty())
+            r.append({f->etichettato_da(etichetta()), QAccessible::Labelled});
+        return r;
+    }
 };
 
 // An answer: a radio button whose parent is its group, that can take the focus only while it is not
@@ -157,8 +205,17 @@ public:
             return a->gruppo();
         return f;
     }
+    // The description is the answer's place in its group, "2 di 4", which a screen reader speaks with the
+    // answer: Qt 6.4 cannot hand AT-SPI a group position of its own, and Orca speaks the one it works out
+    // only when the user asks for it. It also tells that Down on the last answer went round to the first.
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? opzione()->text() : QAccessibleWidget::text(t);
+        if (t == QAccessible::Name)
+            return opzione()->text();
+        if (t == QAccessible::Description) {
+            const auto gruppo = PulsanteOpzione::risposte(opzione()->parentWidget());
+            return QStringLiteral("%1 di %2").arg(gruppo.indexOf(opzione()) + 1).arg(gruppo.size());
+        }
+        return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -213,6 +270,8 @@ QAccessibleInterface* interfaccia_accessibile(const QString&, QObject* oggetto) 
         return new AccessibileFinestra(static_cast<QWidget*>(oggetto), QAccessible::Dialog);
     if (auto* f = qobject_cast<Finestra*>(oggetto))
         return new AccessibileFinestra(f, QAccessible::Window);
+    if (auto* e = qobject_cast<Etichetta*>(oggetto))
+        return new AccessibileEtichetta(e);
     if (auto* c = qobject_cast<CasellaImmagine*>(oggetto))
         return new QAccessibleWidget(c, QAccessible::Graphic);
     return nullptr;

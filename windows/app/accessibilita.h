@@ -14,10 +14,12 @@ class QWidget;
 // here changes what is drawn or how the keyboard behaves.
 //
 // - The rules, question and result windows are dialogs whose description is all their text in reading
-//   order, so that a screen reader speaks it when the window opens.
+//   order, the picture's description included, so that a screen reader speaks it when the window opens.
+//   Every text of a dialog labels something (a control, the answers, or else the dialog), so that it is
+//   not spoken a second time on its own.
 // - A window's children come in visual reading order (rows top to bottom, each row left to right).
 // - A question window's answers form one group, named by the question's prompt, in which each answer has
-//   its position; a greyed answer cannot take the focus.
+//   its position, told in its description ("2 di 4"); a greyed answer cannot take the focus.
 QAccessibleInterface* interfaccia_accessibile(const QString& classe, QObject* oggetto);
 
 // The window's child widgets in visual reading order.
