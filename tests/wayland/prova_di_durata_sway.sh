@@ -20,7 +20,7 @@ for ((n = 1; n <= partite; n++)); do
     vai_a 23
     tasti -k space # "Fine"
     fine_entro "$limite_fine_ms"
-    [ "$stato" -eq 0 ] || errore "run $n of $partite: exit status $stato$(tail -c 2000 "$RUN/stderr")"
+    [ "$stato" -eq 0 ] || errore "run $n of $partite: exit status $stato; stderr: $(tail -c 2000 "$RUN/stderr")"
     stderr_vuoto
     echo "run $n of $partite: status 0"
 done
