@@ -32,7 +32,7 @@ struct Plugin {
     int (*invia_richieste)(void* display); // wl_display_flush
 };
 
-void* funzione(const char* libreria, const char* simbolo) {
+void* simbolo_caricato(const char* libreria, const char* simbolo) {
     void* l = dlopen(libreria, RTLD_LAZY | RTLD_NOLOAD);
     if (l == nullptr)
         return nullptr;
@@ -42,13 +42,13 @@ void* funzione(const char* libreria, const char* simbolo) {
 }
 
 bool trova(Plugin& p) {
-    p.attendi_fotogramma = reinterpret_cast<decltype(p.attendi_fotogramma)>(
-        funzione("libQt6WaylandClient.so.6", "_ZN15QtWaylandClient14QWaylandWindow16waitForFrameSyncEi"));
-    p.risorsa = reinterpret_cast<decltype(p.risorsa)>(funzione(
+    p.attendi_fotogramma = reinterpret_cast<decltype(p.attendi_fotogramma)>(simbolo_caricato(
+        "libQt6WaylandClient.so.6", "_ZN15QtWaylandClient14QWaylandWindow16waitForFrameSyncEi"));
+    p.risorsa = reinterpret_cast<decltype(p.risorsa)>(simbolo_caricato(
         "libQt6WaylandClient.so.6",
         "_ZN15QtWaylandClient23QWaylandNativeInterface28nativeResourceForIntegrationERK10QByteArray"));
-    p.invia_richieste =
-        reinterpret_cast<decltype(p.invia_richieste)>(funzione("libwayland-client.so.0", "wl_display_flush"));
+    p.invia_richieste = reinterpret_cast<decltype(p.invia_richieste)>(
+        simbolo_caricato("libwayland-client.so.0", "wl_display_flush"));
     return p.attendi_fotogramma != nullptr && p.risorsa != nullptr && p.invia_richieste != nullptr;
 }
 
