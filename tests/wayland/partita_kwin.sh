@@ -29,8 +29,9 @@ in_sottofondo DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" K
     "$RUN/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 1024 --socket sidrella-w-kwin \
     --no-lockscreen --no-global-shortcuts --no-kactivities >"$RUN/kwin.log" 2>&1
 avviati+=("$ultimo")
-attendi_che "KWin did not start" kw dbus-send --session --print-reply \
-    --dest=org.kde.KWin /KWin org.freedesktop.DBus.Peer.Ping
+# Its scripting interface, which lists the windows, comes up on the bus after KWin itself answers there.
+attendi_che "KWin's scripting did not start" kw dbus-send --session --print-reply \
+    --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.isScriptLoaded string:sidrella
 attendi_che "KWin's Wayland socket did not appear" test -S "$RUN/sidrella-w-kwin"
 xdotool mousemove 640 512
 
