@@ -22,6 +22,10 @@ prepara_cartella "$1" "$(command -v kwin_wayland)" "$cartella/kwin-finestre.js"
 programma=$(basename "$1")
 
 avvia_bus # KWin's own, which it needs and answers on
+# A tap is a press and a release, and KWin on a busy machine may pass the release on late; the program's own
+# key repeat would turn the tap into a held key. Its seat repeats no key.
+mkdir -p "$RUN/.config"
+printf '[Keyboard]\nKeyRepeat=nothing\n' >"$RUN/.config/kcminputrc"
 kw() {
     come_utente DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" WAYLAND_DISPLAY=sidrella-w-kwin "$@"
 }
