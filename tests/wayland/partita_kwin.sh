@@ -22,6 +22,10 @@ prepara_cartella "$1" "$(command -v kwin_wayland)" "$cartella/kwin-finestre.js"
 programma=$(basename "$1")
 
 avvia_bus # KWin's own, which it needs and answers on
+# A tap is a press and a release, and KWin on a busy machine may pass the release on late; the program's own
+# key repeat would turn the tap into a held key. Its seat repeats no key.
+mkdir -p "$RUN/.config"
+printf '[Keyboard]\nKeyRepeat=nothing\n' >"$RUN/.config/kcminputrc"
 kw() {
     come_utente DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" WAYLAND_DISPLAY=sidrella-w-kwin "$@"
 }
@@ -29,8 +33,9 @@ in_sottofondo DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" K
     "$RUN/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 1024 --socket sidrella-w-kwin \
     --no-lockscreen --no-global-shortcuts --no-kactivities >"$RUN/kwin.log" 2>&1
 avviati+=("$ultimo")
-attendi_che "KWin did not start" kw dbus-send --session --print-reply \
-    --dest=org.kde.KWin /KWin org.freedesktop.DBus.Peer.Ping
+# Its scripting interface, which lists the windows, comes up on the bus after KWin itself answers there.
+attendi_che "KWin's scripting did not start" kw dbus-send --session --print-reply \
+    --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.isScriptLoaded string:sidrella
 attendi_che "KWin's Wayland socket did not appear" test -S "$RUN/sidrella-w-kwin"
 xdotool mousemove 640 512
 

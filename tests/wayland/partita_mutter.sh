@@ -19,10 +19,14 @@ prepara_cartella "$1" "$3" "$cartella/mutter-keys.py" "$cartella/stato_wayland.a
 programma=$(basename "$1")
 
 avvia_bus
+# A tap is a press and a release, and mutter on a busy machine may pass the release on late; the program's
+# own key repeat would turn the tap into a held key that walks the focus on. Its seat repeats no key.
+mkdir -p "$RUN/.config/glib-2.0/settings"
+printf '[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n' >"$RUN/.config/glib-2.0/settings/keyfile"
 mu() {
     come_utente DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" WAYLAND_DISPLAY=sidrella-w-mutter "$@"
 }
-in_sottofondo DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" mutter --headless --wayland --no-x11 \
+in_sottofondo DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" GSETTINGS_BACKEND=keyfile mutter --headless --wayland --no-x11 \
     --virtual-monitor 1280x1024 --wayland-display=sidrella-w-mutter >"$RUN/mutter.log" 2>&1
 avviati+=("$ultimo")
 attendi_che "mutter did not start" mu dbus-send --session --print-reply --dest=org.gnome.Mutter.RemoteDesktop \
@@ -74,6 +78,8 @@ tasti "click"
 attendi_che "the launcher got no activation token" sh -c "[ \$(wc -l <'$RUN/lanciatore.log') -ge 3 ]"
 gettone=$(sed -n 3p "$RUN/lanciatore.log")
 
+# The log exists before it is first read: the program's shell opens it in its own time.
+: >"$RUN/wayland.log"
 mu QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 XDG_ACTIVATION_TOKEN="$gettone" "${ambiente[@]}" "$RUN/$programma" \
     2>"$RUN/wayland.log" &
 pid=$!
