@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
-.PHONY: all run test package screenshots sanitize memcheck bench clean
+.PHONY: all run test package screenshots sanitize memcheck bench soak-wayland clean
 
 all:
 	./scripts/setup.sh
@@ -9,13 +9,9 @@ run:
 	./scripts/setup.sh
 	./build/sidrella
 
-# The tests through Qt's Wayland plugin run last and get up to three tries: Qt 6.4's plugin itself crashes
-# now and then (a race between hiding a window and its frame callback, about one run in fifteen). A fault
-# of the program's own fails every try.
 test:
 	./scripts/setup.sh --test
-	cd build && ctest --output-on-failure --timeout 300 -LE wayland
-	cd build && ctest --output-on-failure --timeout 300 -L wayland --repeat until-pass:3
+	cd build && ctest --output-on-failure --timeout 300
 
 package:
 	./scripts/setup.sh --test
@@ -56,6 +52,12 @@ memcheck:
 	QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite \
 		--suppressions=tests/sanitizer/valgrind.supp \
 		--error-exitcode=3 ./build/fotografie "$$(mktemp -d)"
+
+# 200 whole runs by keyboard, one after another, on a headless sway through Qt's Wayland plugin, stopping at
+# the first that fails (not part of the tests: a few minutes).
+soak-wayland:
+	./scripts/setup.sh --test
+	tests/wayland/prova_di_durata_sway.sh build/sidrella data/org.sidrella.Sidrella.desktop 200
 
 # Start-up, memory and clock against a bare Qt program, on a virtual X server (not part of the tests).
 bench:

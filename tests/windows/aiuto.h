@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "app/uscita.h"
 #include "forms/programma.h"
 
 #include <risposta_box.h>
 
+#include <QApplication>
 #include <QStringList>
+#include <QTest>
 
 #include <chrono>
 #include <optional>
@@ -48,3 +51,12 @@ qint64 limite_ms(qint64 base);
 
 // Loads the design's fonts and Qt's Italian strings, as the program does at start.
 void prepara_test();
+
+// A window test's main: QTEST_MAIN's set-up, and the end the program itself comes to (see uscita), where Qt
+// 6.4's Wayland plugin could otherwise hang the finished test for good as it disconnects.
+template <class Prove> int esegui_prove(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    Prove prove;
+    return uscita(QTest::qExec(&prove, argc, argv));
+}

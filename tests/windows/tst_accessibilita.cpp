@@ -302,5 +302,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccessibilita)
+int main(int argc, char* argv[]) {
+    return esegui_prove<TestAccessibilita>(argc, argv);
+}
+
 #include "tst_accessibilita.moc"

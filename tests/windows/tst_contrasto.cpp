@@ -222,5 +222,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestContrasto)
+int main(int argc, char* argv[]) {
+    return esegui_prove<TestContrasto>(argc, argv);
+}
+
 #include "tst_contrasto.moc"

@@ -201,5 +201,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDatiPersonali)
+int main(int argc, char* argv[]) {
+    return esegui_prove<TestDatiPersonali>(argc, argv);
+}
+
 #include "tst_dati_personali.moc"

@@ -321,5 +321,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDomanda)
+int main(int argc, char* argv[]) {
+    return esegui_prove<TestDomanda>(argc, argv);
+}
+
 #include "tst_domanda.moc"

@@ -48,5 +48,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImmagineMancante)
+int main(int argc, char* argv[]) {
+    return esegui_prove<TestImmagineMancante>(argc, argv);
+}
+
 #include "tst_immagine_mancante.moc"

@@ -127,5 +127,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImmagini)
+int main(int argc, char* argv[]) {
+    return esegui_prove<TestImmagini>(argc, argv);
+}
+
 #include "tst_immagini.moc"

@@ -220,5 +220,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPartita)
+int main(int argc, char* argv[]) {
+    return esegui_prove<TestPartita>(argc, argv);
+}
+
 #include "tst_partita.moc"

@@ -474,5 +474,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgetto)
+int main(int argc, char* argv[]) {
+    return esegui_prove<TestProgetto>(argc, argv);
+}
+
 #include "tst_progetto.moc"

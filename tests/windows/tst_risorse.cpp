@@ -6,6 +6,7 @@
 // again as a child that only prepares the application, under a fontconfig setup that hides families or
 // next to a qt.conf whose translations folder is empty.
 #include "app/applicazione.h"
+#include "app/uscita.h"
 
 #include <QApplication>
 #include <QDir>
@@ -106,10 +107,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(solo_preparazione)) {
         prepara_applicazione(app);
-        return 0;
+        return uscita(0);
     }
     TestRisorse test;
-    return QTest::qExec(&test, argc, argv);
+    return uscita(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_risorse.moc"

@@ -209,5 +209,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSequenza)
+int main(int argc, char* argv[]) {
+    return esegui_prove<TestSequenza>(argc, argv);
+}
+
 #include "tst_sequenza.moc"

@@ -6,6 +6,7 @@
 #include "app/accessibilita.h"
 #include "app/registro_accessibile.h"
 #include "toolkit/caratteri.h"
+#include "toolkit/fotogramma_wayland.h"
 #include "toolkit/tasti_tenuti.h"
 #include "toolkit/traduzione_qt.h"
 
@@ -31,6 +32,7 @@ void prepara_applicazione(QApplication& app) {
                                                  QIcon(QStringLiteral(":/icone/org.sidrella.Sidrella.svg"))));
     // Only "Uscita", "Fine" and a frame close end the program; stepping between windows never does.
     app.setQuitOnLastWindowClosed(false);
+    nascondi_a_fotogramma_concluso(app);
 
     QAccessible::installFactory(interfaccia_accessibile);
     // Only the X server turns a held key's repeat into what can pass for a fresh press; Wayland clients

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/applicazione.h"
+#include "app/uscita.h"
 #include "forms/disegno_domande.h"
 #include "forms/programma.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -33,13 +33,5 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     prepara_applicazione(app);
-    const int stato = partita();
-    // Qt 6.4's Wayland plugin can hang for good while it disconnects (its event thread left waiting in
-    // wl_display_read_events for a read that never comes), leaving a process without windows behind.
-    // Nothing is left to tidy by now: on Wayland the process ends here.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        std::fflush(nullptr);
-        std::_Exit(stato);
-    }
-    return stato;
+    return uscita(partita());
 }
