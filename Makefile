@@ -30,8 +30,14 @@ clean:
 	rm -rf --one-file-system build build-sanitize build-debian13
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer (the package is made from
-# the release build, so its checks are not repeated here).
-SANITIZZATORI = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+# the release build, so its checks are not repeated here). Each test runs once: a failure is a finding.
+# intercept_tls_get_addr=0: GCC 12's runtime guesses the bounds of a loaded library's thread-local block
+# from glibc 2.19's layout; glibc 2.25 and later allocate the block with malloc, and when it happens to
+# start 16 bytes into a page the guess is a wild range, which kills LeakSanitizer's tracer at exit
+# (libjpeg, loaded with Qt's image plugins, has such a block; tst_domanda died so in 3 runs of 120 on a
+# busy machine). Without the guess the blocks are still heap blocks that glibc points to, so what they
+# hold is not reported as leaked.
+SANITIZZATORI = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	SIDRELLA_RALLENTAMENTO=10
@@ -43,7 +49,7 @@ sanitize:
 		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 	cmake --build build-sanitize --parallel "$$(nproc)"
 	cd build-sanitize && $(SANITIZZATORI) ctest --output-on-failure --timeout 600 -LE "pacchetto|wayland"
-	cd build-sanitize && $(SANITIZZATORI) ctest --output-on-failure --timeout 600 -L wayland --repeat until-pass:3
+	cd build-sanitize && $(SANITIZZATORI) ctest --output-on-failure --timeout 600 -L wayland
 
 # A whole scripted run (welcome box, names, twenty questions, result, both message boxes) under valgrind.
 memcheck:

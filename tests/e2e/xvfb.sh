@@ -21,7 +21,9 @@ fine() {
 }
 trap fine EXIT
 
-opzioni=(-screen 0 "$schermo" -dpi "$dpi" -nolisten tcp)
+# -noreset: by default the server resets whenever its last client leaves, and a client that connects
+# meanwhile is turned away; a test's first probes (xprop while openbox starts) leave and join just so.
+opzioni=(-screen 0 "$schermo" -dpi "$dpi" -nolisten tcp -noreset)
 if [ -n "${SIDRELLA_DISPLAY:-}" ]; then
     Xvfb ":$SIDRELLA_DISPLAY" "${opzioni[@]}" >"$cartella/log" 2>&1 &
     server=$!
