@@ -4,7 +4,6 @@
 #include "app/uscita.h"
 
 #include <QGuiApplication>
-#include <QVersionNumber>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +12,7 @@
 extern "C" [[gnu::weak]] void __lsan_do_leak_check();
 
 int uscita(int stato) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-        QVersionNumber::fromString(QString::fromLatin1(qVersion())) < QVersionNumber(6, 5, 1)) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         std::fflush(nullptr);
         // _Exit skips the leak check an instrumented build makes at exit; it is made here instead, while
         // the toolkit still holds, reachable, what it would free at exit.
