@@ -26,8 +26,9 @@ printf '[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n' >"$RUN/.config
 mu() {
     come_utente DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" WAYLAND_DISPLAY=sidrella-w-mutter "$@"
 }
-in_sottofondo DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" GSETTINGS_BACKEND=keyfile mutter --headless --wayland --no-x11 \
-    --virtual-monitor 1280x1024 --wayland-display=sidrella-w-mutter >"$RUN/mutter.log" 2>&1
+in_sottofondo DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" GSETTINGS_BACKEND=keyfile \
+    mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 --wayland-display=sidrella-w-mutter \
+    >"$RUN/mutter.log" 2>&1
 avviati+=("$ultimo")
 attendi_che "mutter did not start" mu dbus-send --session --print-reply --dest=org.gnome.Mutter.RemoteDesktop \
     /org/gnome/Mutter/RemoteDesktop org.freedesktop.DBus.Peer.Ping
