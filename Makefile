@@ -55,7 +55,6 @@ sanitize:
 memcheck:
 	./scripts/setup.sh --test
 	QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite \
-		--suppressions=tests/sanitizer/valgrind.supp \
 		--error-exitcode=3 ./build/fotografie "$$(mktemp -d)"
 
 # 200 whole runs by keyboard, one after another, on a headless sway through Qt's Wayland plugin, stopping at
