@@ -5,7 +5,8 @@
 # server, driven by real X input through it, its window list read through its scripting interface. Every
 # window and box is active when it comes up, with its caption exactly as designed (no "<2>") and the menu
 # entry's name as app id; after a click on the name entry while the validation box is up, the box, its
-# dialog, is above it and has the keyboard (kept, or taken back), without a click on it; "Fine" ends the program with status 0.
+# dialog, is above it and has the keyboard (kept, or taken back), without a click on it; "Fine" ends the
+# program with status 0.
 # Usage: partita_kwin.sh path/to/sidrella path/to/org.sidrella.Sidrella.desktop
 set -euo pipefail
 
@@ -49,9 +50,10 @@ finestre() {
     chmod 644 "$RUN/giro$giro.js"
     kw sh -c "id=\$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.loadScript string:'$RUN/giro$giro.js' string:giro$giro | awk '/int32/ { print \$2 }')
-        percorso=/Scripting/Script\$id
-        dbus-send --session --print-reply --dest=org.kde.KWin \$percorso org.kde.kwin.Script.run >/dev/null 2>&1 ||
-            { percorso=/\$id; dbus-send --session --print-reply --dest=org.kde.KWin \$percorso org.kde.kwin.Script.run >/dev/null; }
+        for percorso in /Scripting/Script\$id /\$id; do
+            dbus-send --session --print-reply --dest=org.kde.KWin \$percorso org.kde.kwin.Script.run \
+                >/dev/null 2>&1 && break
+        done
         dbus-send --session --print-reply --dest=org.kde.KWin \$percorso org.kde.kwin.Script.stop >/dev/null"
     local fine
     fine=$(($(adesso_ms) + $(limite 10000)))

@@ -46,12 +46,15 @@ struct Resoconto {
     QStringList senza_risposta;
 };
 
+// libwayland 1.22 and later name an object interface#id where older ones wrote interface@id, and put the
+// name of the event queue, in braces, after the time.
 Resoconto leggi_traccia(const QString& traccia) {
-    static const QRegularExpression richiesta_fotogramma(
-        QStringLiteral(R"(^\[\s*[\d.]+\]\s+-> wl_surface@(\d+)\.frame\(new id wl_callback@(\d+)\))"));
-    static const QRegularExpression risposta(QStringLiteral(R"(^\[\s*[\d.]+\] wl_callback@(\d+)\.done\()"));
+    static const QRegularExpression richiesta_fotogramma(QStringLiteral(
+        R"(^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?-> wl_surface[@#](\d+)\.frame\(new id wl_callback[@#](\d+)\))"));
+    static const QRegularExpression risposta(
+        QStringLiteral(R"(^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?wl_callback[@#](\d+)\.done\()"));
     static const QRegularExpression distruzione(
-        QStringLiteral(R"(^\[\s*[\d.]+\]\s+-> wl_surface@(\d+)\.destroy\(\))"));
+        QStringLiteral(R"(^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?-> wl_surface[@#](\d+)\.destroy\(\))"));
     Resoconto r;
     QHash<QString, QString> in_attesa; // surface -> its frame callback not answered yet
     QSet<QString> con_fotogramma;      // surfaces that asked for a frame
