@@ -28,6 +28,7 @@ avvia_x11() { # re-runs the calling script under a fresh virtual X server with a
         for _ in $(seq 400); do
             if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
                 rm -f "$registro_wm"
+                avvia_bus_sessione
                 return 0
             fi
             kill -0 "$wm" 2>/dev/null || break
@@ -49,21 +50,28 @@ ferma_tutto() {
     for ((i = ${#avviati[@]} - 1; i >= 0; i--)); do kill -- "${avviati[i]}" 2>/dev/null; done
     [ -z "${wm:-}" ] || kill "$wm" 2>/dev/null
     [ -z "${registro_wm:-}" ] || rm -f "$registro_wm"
+    [ -z "${registro_programma:-}" ] || [ -n "${SIDRELLA_LOG:-}" ] || rm -f "$registro_programma"
     [ -z "${XDG_RUNTIME_DIR_PRIVATA:-}" ] || rm -rf "$XDG_RUNTIME_DIR_PRIVATA"
     return 0
 }
 
-# A private D-Bus session bus and AT-SPI bus, as a desktop with a screen reader has, and the program told to
-# speak to them. Read the tree with leggi_risultato.py or pyatspi (/usr/bin/python3: Debian's module).
-avvia_bus_accessibilita() {
-    XDG_RUNTIME_DIR_PRIVATA=$(mktemp -d)
-    export XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR_PRIVATA
+# A private D-Bus session bus, as every desktop has. Without one, D-Bus would start a bus of its own for the
+# display through a child process; a program built with AddressSanitizer can hang in that child for good
+# (GCC 12's runtime does not guard its allocator across fork), and the bus would outlive the test.
+avvia_bus_sessione() {
     local conf indirizzo pid_bus
     conf="$(dirname "${BASH_SOURCE[0]}")/bus_accessibilita.conf"
     { read -r indirizzo; read -r pid_bus; } < <(dbus-daemon --config-file="$conf" --fork --print-address=1 \
         --print-pid=1)
     avviati+=("$pid_bus")
     export DBUS_SESSION_BUS_ADDRESS=$indirizzo
+}
+
+# The AT-SPI bus on the session bus, as a desktop with a screen reader has, and the program told to speak to
+# it. Read the tree with leggi_risultato.py or pyatspi (/usr/bin/python3: Debian's module).
+avvia_bus_accessibilita() {
+    XDG_RUNTIME_DIR_PRIVATA=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR_PRIVATA
     # In a process group of its own: its bus and registry outlive it unless stopped with it.
     setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     avviati+=("-$!")
@@ -75,7 +83,25 @@ avvia_bus_accessibilita() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
-errore() { echo "FAIL: $*" >&2; exit 1; }
+# On a failure, also what was on the screen and what the program said: a failure must tell its cause.
+errore() {
+    echo "FAIL: $* (in ${FUNCNAME[*]:1})" >&2
+    if [ -n "${pid:-}" ]; then
+        kill -0 "$pid" 2>/dev/null && echo "the program is running" >&2 || echo "the program has ended" >&2
+        ps -o pid,stat,wchan:20,args --ppid "$pid" >&2 || true
+        [ -z "${SIDRELLA_GDB:-}" ] || gdb -p "$pid" -batch -ex "thread apply all bt" >&2 2>&1
+    fi
+    echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null || echo none)" >&2
+    local w
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        echo "visible window $w: $(xdotool getwindowname "$w" 2>/dev/null)" >&2
+    done
+    if [ -s "${registro_programma:-}" ]; then
+        echo "the program's standard error:" >&2
+        tail -n 40 "$registro_programma" >&2
+    fi
+    exit 1
+}
 
 # Waits until the active window is a new one with this exact title; prints its id.
 precedente=""
@@ -97,7 +123,8 @@ attendi() {
 # Starts the program and waits for the welcome box.
 lancia() {
     precedente=""
-    "$programma" 2>>"${SIDRELLA_LOG:-/dev/null}" &
+    [ -n "${registro_programma:-}" ] || registro_programma=${SIDRELLA_LOG:-$(mktemp)}
+    "$programma" 2>>"$registro_programma" &
     pid=$!
     attendi "Sidrella di astronomia" >/dev/null
 }
