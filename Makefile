@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
-.PHONY: all run test test-debian13 package screenshots sanitize memcheck bench soak-wayland clean
+.PHONY: all run test test-debian13 package screenshots sanitize memcheck bench soak-wayland windows test-windows clean
 
 all:
 	./scripts/setup.sh
@@ -18,6 +18,17 @@ test:
 test-debian13:
 	./scripts/debian13.sh test
 
+# The Windows program and its installer, cross-built (build-windows/sidrella.exe and
+# build-windows/sidrella-VERSION-setup.exe); the first build also builds Qt for Windows, about 20 minutes.
+windows:
+	./scripts/setup.sh --windows
+	./scripts/windows.sh build
+
+# Every QtTest program built for Windows, whole runs of the Windows program and its installer, under Wine.
+test-windows:
+	./scripts/setup.sh --windows
+	./scripts/windows.sh test
+
 package:
 	./scripts/setup.sh --test
 	cd build && cpack -G DEB
@@ -27,7 +38,7 @@ screenshots:
 	QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 ./build/fotografie screenshots
 
 clean:
-	rm -rf --one-file-system build build-sanitize build-debian13
+	rm -rf --one-file-system build build-sanitize build-debian13 build-windows
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer (the package is made from
 # the release build, so its checks are not repeated here). Each test runs once: a failure is a finding.

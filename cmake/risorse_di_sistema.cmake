@@ -22,9 +22,14 @@ function(trova_carattere variabile faccia)
     set(${variabile} ${file} PARENT_SCOPE)
 endfunction()
 
-# Sets `variabile` to Qt's translation catalogue `nome` in the translations folder of the Qt being used.
+# Sets `variabile` to Qt's translation catalogue `nome` in the translations folder of the Qt being used, or
+# in SIDRELLA_TRADUZIONI_QT (a Qt built without its translations, for another system, takes the host's).
+set(SIDRELLA_TRADUZIONI_QT "" CACHE PATH "Where Qt's translations are, if not in the Qt being used")
 function(trova_traduzione_qt variabile nome)
     set(cartella ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS})
+    if(SIDRELLA_TRADUZIONI_QT)
+        set(cartella ${SIDRELLA_TRADUZIONI_QT})
+    endif()
     if(NOT EXISTS ${cartella}/${nome})
         message(FATAL_ERROR "Qt's ${nome} is not in ${cartella}: install Qt's translations, "
             "or build without SIDRELLA_INCORPORA_RISORSE.")

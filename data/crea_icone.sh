@@ -10,3 +10,6 @@ for lato in 16 22 24 32 48 64 128 256; do
     rsvg-convert --width "$lato" --height "$lato" --format png \
         --output "icone/org.sidrella.Sidrella-$lato.png" org.sidrella.Sidrella.svg
 done
+# The same sizes in one file, the Windows program's icon (apt-get install imagemagick).
+convert $(for lato in 16 24 32 48 64 128 256; do echo "icone/org.sidrella.Sidrella-$lato.png"; done) \
+    icone/org.sidrella.Sidrella.ico

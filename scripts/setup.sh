@@ -2,12 +2,31 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the program needs (and, with --test, what its tests need), then configures
-# and builds it into build/. Safe to run again: it installs only what is missing.
+# and builds it into build/. With --windows, what the Windows build needs instead, without building.
+# Safe to run again: it installs only what is missing.
 set -eu
 cd "$(dirname "$0")/.."
 
+prove=""
+windows=""
+for opzione in "$@"; do
+    case $opzione in
+    --test) prove=1 ;;
+    --windows) windows=1 ;;
+    *) echo "setup.sh: unknown option $opzione" >&2; exit 2 ;;
+    esac
+done
+
 pacchetti="cmake g++ make qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-urw-base35"
-if [ "${1:-}" = "--test" ]; then
+if [ -n "$windows" ]; then
+    # The cross-compiler, Qt's source (fetched with curl) built with Ninja, Wine's tablet headers for it,
+    # the installer's compiler; Wine to run the tests, with the fonts it offers the program, on a virtual
+    # X server with real input; OCR, to read the result window back from the screen.
+    pacchetti="$pacchetti g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build curl xz-utils libwine-dev nsis"
+    pacchetti="$pacchetti wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils dbus-daemon python3"
+    pacchetti="$pacchetti fontconfig imagemagick tesseract-ocr tesseract-ocr-ita"
+fi
+if [ -n "$prove" ]; then
     pacchetti="$pacchetti xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev valgrind python3 lintian reuse man-db binutils imagemagick fontconfig"
     # The screen-reader tests: a private session bus, the AT-SPI bus and the client library readers use.
     pacchetti="$pacchetti dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi"
@@ -33,5 +52,6 @@ if [ -n "$mancanti" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $mancanti
 fi
 
+[ -z "$windows" ] || exit 0
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$(nproc)"

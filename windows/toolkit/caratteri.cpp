@@ -26,6 +26,16 @@ constexpr std::array<std::pair<std::string_view, const char*>, 3> sostituti = {{
     {"Nimrod", "C059"},
 }};
 
+// Windows has the design's own faces ("MS Sans Serif", "Times New Roman"): where the system has one, it is
+// used, and its stand-in only where it has not. Elsewhere the stand-ins are always used, so that a Linux
+// desktop wraps the texts as the package's fonts do, whatever else is installed.
+#ifdef Q_OS_WIN
+constexpr bool facce_di_windows = true;
+#else
+constexpr bool facce_di_windows = false;
+#endif
+std::array<bool, sostituti.size()> di_sistema{}; // filled by registra()
+
 } // namespace
 
 void registra() {
@@ -37,10 +47,17 @@ void registra() {
         const auto dati = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size());
         QFontDatabase::addApplicationFontFromData(dati);
     }
+    if constexpr (facce_di_windows) {
+        const QStringList famiglie = QFontDatabase::families();
+        for (std::size_t i = 0; i < sostituti.size(); ++i)
+            di_sistema[i] = famiglie.contains(qtesto(sostituti[i].first), Qt::CaseInsensitive);
+    }
     // Another family would wrap and cut the designed texts differently: say so, once per family, rather
     // than let the font matcher stand in for it unnoticed.
-    for (const auto& [progetto, sostituto] : sostituti) {
-        const QString voluta = QString::fromLatin1(sostituto);
+    for (std::size_t i = 0; i < sostituti.size(); ++i) {
+        if (di_sistema[i])
+            continue;
+        const QString voluta = QString::fromLatin1(sostituti[i].second);
         const QString trovata = QFontInfo(QFont(voluta)).family().section(QStringLiteral(" ["), 0, 0);
         if (trovata.compare(voluta, Qt::CaseInsensitive) != 0)
             std::fprintf(stderr,
@@ -51,9 +68,9 @@ void registra() {
 }
 
 QString famiglia(std::string_view faccia) {
-    for (const auto& [progetto, sostituto] : sostituti)
-        if (progetto == faccia)
-            return QString::fromLatin1(sostituto);
+    for (std::size_t i = 0; i < sostituti.size(); ++i)
+        if (sostituti[i].first == faccia)
+            return di_sistema[i] ? qtesto(faccia) : QString::fromLatin1(sostituti[i].second);
     return qtesto(faccia);
 }
 

@@ -1,0 +1,50 @@
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by the tests of the Windows program: the X tests' own harness (a virtual X server with openbox,
+# real X input, the same waits), with the program and the tools run under Wine (wine.sh).
+# Each script is given the Windows build's folder.
+# shellcheck shell=bash
+
+cartella_exe=$(realpath "$1")
+wine_sh="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine.sh"
+# shellcheck source=../e2e/comune_x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/comune_x11.sh"
+avvia_x11 "$@"
+# The program as the X tests start it: a command whose process is the program's (wine.sh ends in exec, and
+# so does Wine's loader), so that its exit status and signals are the program's.
+programma=$(mktemp)
+printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$wine_sh" "$cartella_exe/sidrella.exe" >"$programma"
+chmod +x "$programma"
+# Wine's own processes (its server, its desktop) would outlive the test and its X server.
+trap 'rm -f "$programma"; ferma_tutto; "$wine_sh" --wineserver -k 2>/dev/null; "$wine_sh" --wineserver -w' EXIT
+
+# Wine's processes of an earlier test, started on another display, are stopped; the first program then
+# starts Wine's services again, which a slow machine takes seconds over: waited for here, once, so that
+# the program's first window comes within the usual wait.
+"$wine_sh" --wineserver -k 2>/dev/null || true
+"$wine_sh" --wineserver -w
+"$wine_sh" cmd /c exit 0 >/dev/null 2>&1 || true
+
+# The result window read back from the screen, as a sighted user reads it: a picture of the screen, read by
+# OCR (tesseract, Italian). (Through UI Automation, as a screen reader would, Wine 8's client stalls on Qt's
+# tree.) Sets `punteggio` and `tempo` to the figures after their captions, `commento` to the text below the
+# table, and `letto` to all that was read.
+leggi_risultato() {
+    sleep 1 # painted
+    local foto
+    foto=$(mktemp --suffix=.png)
+    import -window root "$foto"
+    convert "$foto" -colorspace Gray -resize 300% "$foto"
+    letto=$(tesseract "$foto" - -l ita --psm 4 2>/dev/null)
+    rm -f "$foto"
+    punteggio=$(sed -n 's/^Punteggio ottenuto: *\(-\{0,1\}\) *\([0-9][0-9]*\)$/\1\2/p' <<<"$letto")
+    tempo=$(sed -n 's/^Tempo impiegato: *\([0-9][0-9]*\) *Secondi$/\1/p' <<<"$letto")
+    commento=$(sed -n '/^Punteggio massimo:/,$p' <<<"$letto" | tail -n +2 | tr '\n' ' ' | tr -s ' ' |
+        sed 's/^ //; s/ $//')
+    [ -n "$punteggio" ] && [ -n "$tempo" ] || errore "the result cannot be read; read: $letto"
+}
+
+# The words of a text, without its punctuation: what OCR reads surely (it can take ".." for "...").
+parole() {
+    sed 's/[[:punct:]]//g' <<<"$1" | tr -s ' ' | sed 's/^ //; s/ $//'
+}

@@ -1,0 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Talvenor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/fotogramma_wayland.h"
+
+// Windows has no Wayland plugin, and its windows hide at once.
+void nascondi_a_fotogramma_concluso(QGuiApplication&) {}
