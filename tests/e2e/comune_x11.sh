@@ -151,16 +151,20 @@ fine_entro() {
     pid=""
 }
 
+# The key that presses the focused button on the way: Return. (Where a key released after its window has
+# gone is missed, as Wine can miss it, Space, which presses on the release.)
+tasto_pulsante=Return
+
 # From the welcome box to window `posizione` of the sequence (1 dati_personali ... 23 risultato).
 vai_a() {
     local posizione=$1
-    xdotool key Return
+    xdotool key "$tasto_pulsante"
     attendi "Finestra Inserimento dati" >/dev/null
     [ "$posizione" -ge 2 ] || return 0
     xdotool type "M"
     xdotool key Return
     xdotool type "R"
-    xdotool key Return Return
+    xdotool key Return "$tasto_pulsante"
     attendi "Sidrella di Astronomia teorico-pratica" >/dev/null
     [ "$posizione" -ge 3 ] || return 0
     xdotool key space
@@ -170,7 +174,7 @@ vai_a() {
         attendi "$titolo" >/dev/null
         [ "$posizione" -gt $((n + 2)) ] || return 0
         [ "$n" -eq 4 ] && xdotool key Tab # domanda4 opens with the focus on "Non lo so"
-        xdotool key Return
+        xdotool key "$tasto_pulsante"
     done
     attendi "Sidrella di Astronomia - Risultati" >/dev/null
 }

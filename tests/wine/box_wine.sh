@@ -10,7 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/comune_wine.sh"
 
 lancia
-xdotool key Return
+xdotool key "$tasto_pulsante"
 dati=$(attendi "Finestra Inserimento dati")
 xdotool type --delay 20 "Mario"
 xdotool key Tab Tab Return # "OK !" with the surname empty

@@ -18,6 +18,11 @@ chmod +x "$programma"
 # Wine's own processes (its server, its desktop) would outlive the test and its X server.
 trap 'rm -f "$programma"; ferma_tutto; "$wine_sh" --wineserver -k 2>/dev/null; "$wine_sh" --wineserver -w' EXIT
 
+# Wine misses a key's release when the window that had the key is gone by then (a button that closes its
+# window on Return), and takes the next press of that key for a repeat, which buttons ignore: buttons are
+# pressed with Space here, which acts on the release, while the window is still there.
+tasto_pulsante=space
+
 # Wine's processes of an earlier test, started on another display, are stopped; the first program then
 # starts Wine's services again, which a slow machine takes seconds over: waited for here, once, so that
 # the program's first window comes within the usual wait.

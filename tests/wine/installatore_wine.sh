@@ -26,6 +26,9 @@ valore() {
         sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 
+# The user's own programs folder, which Windows has from the start and Wine makes on first use.
+programmi_utente=$("$wine_sh" cmd /c 'echo %LOCALAPPDATA%\Programs' | tr -d '\r')
+mkdir -p "$("$wine_sh" winepath -u "$programmi_utente" | tr -d '\r')"
 prima=$(istantanea)
 for modo in AllUsers CurrentUser; do
     radice=HKLM
@@ -48,7 +51,7 @@ for modo in AllUsers CurrentUser; do
 
     printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$wine_sh" "$bersaglio" >"$programma"
     lancia
-    xdotool key Return
+    xdotool key "$tasto_pulsante"
     attendi "Finestra Inserimento dati" >/dev/null
     xdotool key alt+F4
     fine_entro "$limite_fine_ms"

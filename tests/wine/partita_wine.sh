@@ -10,7 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/comune_wine.sh"
 
 lancia
-xdotool key Return
+xdotool key "$tasto_pulsante"
 attendi "Finestra Inserimento dati" >/dev/null
 xdotool type --delay 20 "Mario"
 xdotool key Return

@@ -16,7 +16,7 @@ prima_di_inizia=$(adesso)
 xdotool key space
 attendi "Sidrella di astronomia" >/dev/null
 dopo_domanda1=$(adesso) # domanda1, whose creation starts the clock, exists between these two instants
-xdotool key Return
+xdotool key "$tasto_pulsante"
 attendi "Sidrella di Astronomia" >/dev/null
 
 kill -STOP "$pid"
@@ -26,7 +26,7 @@ kill -CONT "$pid"
 for n in $(seq 2 20); do
     [ "$n" -eq 4 ] && xdotool key Tab # domanda4 opens with the focus on "Non lo so"
     [ "$n" -eq 20 ] && prima_di_ok=$(adesso)
-    xdotool key Return
+    xdotool key "$tasto_pulsante"
     if [ "$n" -lt 20 ]; then attendi "Sidrella di Astronomia" >/dev/null; fi
 done
 attendi "Sidrella di Astronomia - Risultati" >/dev/null

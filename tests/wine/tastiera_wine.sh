@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole run of the Windows program under Wine by keyboard alone: names typed, every question left at
-# "Non lo so" and confirmed with Enter, the result read back from the screen: 0 points, the seconds, and
+# "Non lo so" and confirmed on OK, the result read back from the screen: 0 points, the seconds, and
 # the comment that 0 points take in that many seconds; Space on "Fine" ends with status 0.
 # Usage: tastiera_wine.sh WINDOWS_BUILD_FOLDER
 set -euo pipefail
@@ -10,7 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/comune_wine.sh"
 
 lancia
-vai_a 23 # by keys: the names, the rules, twenty times Enter (a Tab first where the focus opens elsewhere)
+vai_a 23 # by keys: the names, the rules, twenty times OK (a Tab first where the focus opens elsewhere)
 leggi_risultato
 echo "$letto"
 [ "$punteggio" = 0 ] || errore "the score is $punteggio, not 0"
