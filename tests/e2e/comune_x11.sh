@@ -178,3 +178,41 @@ vai_a() {
     done
     attendi "Sidrella di Astronomia - Risultati" >/dev/null
 }
+
+# A run to the result through 8 s in which the program is stopped (SIGSTOP) at question 2, by keys alone;
+# the seconds on the result, as the command `$1` reads them, must lie within what the run can have lasted.
+# Then "Fine" must end it with status 0.
+partita_con_stallo() {
+    local lettore=$1 prima_di_inizia dopo_domanda1 prima_di_ok dopo_risultato n minimo massimo tempo
+    lancia
+    vai_a 2
+    prima_di_inizia=$(date +%s%N)
+    xdotool key space
+    attendi "Sidrella di astronomia" >/dev/null
+    dopo_domanda1=$(date +%s%N) # domanda1, whose creation starts the clock, exists between these two instants
+    xdotool key "$tasto_pulsante"
+    attendi "Sidrella di Astronomia" >/dev/null
+
+    kill -STOP "$pid"
+    sleep 8
+    kill -CONT "$pid"
+
+    for n in $(seq 2 20); do
+        [ "$n" -eq 4 ] && xdotool key Tab # domanda4 opens with the focus on "Non lo so"
+        [ "$n" -eq 20 ] && prima_di_ok=$(date +%s%N)
+        xdotool key "$tasto_pulsante"
+        if [ "$n" -lt 20 ]; then attendi "Sidrella di Astronomia" >/dev/null; fi
+    done
+    attendi "Sidrella di Astronomia - Risultati" >/dev/null
+    dopo_risultato=$(date +%s%N) # the last OK was pressed between these two instants
+    minimo=$(((prima_di_ok - dopo_domanda1) / 1000000000))
+    massimo=$(((dopo_risultato - prima_di_inizia) / 1000000000))
+    tempo=$("$lettore") || errore "the result window cannot be read"
+    [[ "$tempo" =~ ^[0-9]+$ ]] || errore "no seconds on the result window: '$tempo'"
+    [ "$tempo" -ge "$minimo" ] && [ "$tempo" -le "$massimo" ] ||
+        errore "the result says $tempo s; the run took between $minimo and $massimo s, 8 of them stopped"
+    echo "stopped 8 s in a run of $minimo to $massimo s: the result says $tempo s"
+    xdotool key space
+    fine_entro "$limite_fine_ms"
+    [ "$stato" -eq 0 ] || errore "exit status $stato"
+}

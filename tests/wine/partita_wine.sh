@@ -22,15 +22,27 @@ xdotool key space
 # Where each question's right answer and its OK stand, in pixels of the client area, as the design has them.
 mapfile -t risposte < <("$wine_sh" "$cartella_exe/posti.exe" | tr -d '\r')
 [ "${#risposte[@]}" -eq 20 ] || errore "posti printed ${#risposte[@]} questions"
+# Wine may replace a window's X window while it settles (its frame, its state), so a click is not aimed at
+# a window id: the question windows are all maximized alike, and the clicks go to the screen's pixels,
+# from the origin of the first one.
+origine=""
 for n in $(seq 1 20); do
     titolo="Sidrella di Astronomia"
     [ "$n" -eq 1 ] && titolo="Sidrella di astronomia"
-    w=$(attendi "$titolo")
+    attendi "$titolo" >/dev/null
+    for _ in $(seq 50); do
+        [ -z "$origine" ] || break
+        origine=$({ xdotool getactivewindow getwindowgeometry --shell 2>/dev/null || true; } | awk -F= '
+            $1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { if (x != "" && y != "") print x, y }')
+        [ -n "$origine" ] || sleep 0.1
+    done
+    [ -n "$origine" ] || errore "question $n: its window's place cannot be read"
+    read -r x0 y0 <<<"$origine"
     read -r numero rx ry ox oy <<<"${risposte[$((n - 1))]}"
     [ "$numero" -eq "$n" ] || errore "posti: line $n is question $numero"
-    xdotool mousemove --window "$w" "$rx" "$ry" click 1
+    xdotool mousemove $((x0 + rx)) $((y0 + ry)) click 1
     sleep 0.1
-    xdotool mousemove --window "$w" "$ox" "$oy" click 1
+    xdotool mousemove $((x0 + ox)) $((y0 + oy)) click 1
 done
 
 attendi "Sidrella di Astronomia - Risultati" >/dev/null
