@@ -41,7 +41,12 @@ private slots:
             p.setProcessEnvironment(env);
             p.setProcessChannelMode(QProcess::MergedChannels);
             p.start(QString::fromLocal8Bit(programma), {});
-            QVERIFY(p.waitForFinished(120000));
+            const bool finito = p.waitForFinished(120000);
+            QVERIFY2(finito, qPrintable(QStringLiteral("%1: %2 (state %3, error %4, exit %5)")
+                                            .arg(QString::fromLocal8Bit(programma), p.errorString())
+                                            .arg(p.state())
+                                            .arg(p.error())
+                                            .arg(p.exitCode())));
             const QString uscita = QString::fromLocal8Bit(p.readAll());
             if (QByteArray(programma) == TST_PROGETTO)
                 QVERIFY2(uscita.contains(QStringLiteral("density %1 dpi").arg(densita)),

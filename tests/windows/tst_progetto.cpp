@@ -277,10 +277,14 @@ private slots:
     void initTestCase() {
         prepara_test();
         const QScreen* s = QGuiApplication::primaryScreen();
+        const qreal densita = s->logicalDotsPerInch() * s->devicePixelRatio();
         qInfo().noquote() << QStringLiteral("density %1 dpi (logical %2 x device pixel ratio %3)")
-                                 .arg(s->logicalDotsPerInch() * s->devicePixelRatio())
+                                 .arg(densita)
                                  .arg(s->logicalDotsPerInch())
                                  .arg(s->devicePixelRatio());
+        // Where the run is started at a density of its own, the one it was meant to have.
+        if (const QString attesa = qEnvironmentVariable("SIDRELLA_DENSITA"); !attesa.isEmpty())
+            QCOMPARE(qRound(densita), attesa.toInt());
     }
 
     void geometria_e_caratteri_data() {
