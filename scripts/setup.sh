@@ -20,8 +20,8 @@ done
 pacchetti="cmake g++ make qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-urw-base35"
 if [ -n "$windows" ]; then
     # The cross-compiler, Qt's source (fetched with curl) built with Ninja, Wine's tablet headers for it,
-    # the installer's compiler; Wine to run the tests, with the fonts it offers the program, on a virtual
-    # X server with real input; OCR, to read the result window back from the screen.
+    # the installer's compiler; Wine to run the tests (with its own fonts, as Debian recommends), on a
+    # virtual X server with real input; OCR, to read the result window back from the screen.
     pacchetti="$pacchetti g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build curl xz-utils libwine-dev nsis"
     pacchetti="$pacchetti wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils dbus-daemon python3"
     pacchetti="$pacchetti fontconfig imagemagick tesseract-ocr tesseract-ocr-ita"
