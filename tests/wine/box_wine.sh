@@ -11,17 +11,23 @@ source "$(dirname "$0")/comune_wine.sh"
 
 lancia
 xdotool key "$tasto_pulsante"
-dati=$(attendi "Finestra Inserimento dati")
+attendi "Finestra Inserimento dati" >/dev/null
 xdotool type --delay 20 "Mario"
 xdotool key Tab Tab Return # "OK !" with the surname empty
 box=$(attendi "Inserimento dati scorretto")
 echo "the validation box came with the surname missing"
-xdotool mousemove --window "$dati" 40 60 click 1
+# Aimed at the screen's pixels, not at the window's id, which Wine may have replaced (see partita_wine.sh).
+origine=$({ xdotool search --name '^Finestra Inserimento dati$' getwindowgeometry --shell 2>/dev/null || true; } |
+    awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { if (x != "" && y != "") print x, y }')
+[ -n "$origine" ] || errore "the name entry's place cannot be read"
+read -r x0 y0 <<<"$origine"
+xdotool mousemove $((x0 + 40)) $((y0 + 60)) click 1
 sleep 0.5 # the window manager answers in its own time
 [ "$(xdotool getactivewindow)" = "$box" ] ||
     errore "after a click on the name entry the active window is '$(xdotool getactivewindow getwindowname)'"
 echo "after a click on the name entry the box keeps the keyboard"
 xdotool key Return
+precedente="" # the name entry itself comes back
 attendi "Finestra Inserimento dati" >/dev/null
 echo "Enter on the box gives the name entry back"
 xdotool key alt+F4
