@@ -16,9 +16,7 @@ xdotool type --delay 20 "Mario"
 xdotool key Tab Tab Return # "OK !" with the surname empty
 box=$(attendi "Inserimento dati scorretto")
 echo "the validation box came with the surname missing"
-# Aimed at the screen's pixels, not at the window's id, which Wine may have replaced (see partita_wine.sh).
-origine=$({ xdotool search --name '^Finestra Inserimento dati$' getwindowgeometry --shell 2>/dev/null || true; } |
-    awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { if (x != "" && y != "") print x, y }')
+origine=$(angolo_di search --name '^Finestra Inserimento dati$')
 [ -n "$origine" ] || errore "the name entry's place cannot be read"
 read -r x0 y0 <<<"$origine"
 xdotool mousemove $((x0 + 40)) $((y0 + 60)) click 1

@@ -30,6 +30,15 @@ tasto_pulsante=space
 "$wine_sh" --wineserver -w
 "$wine_sh" cmd /c exit 0 >/dev/null 2>&1 || true
 
+# Where a window's top-left corner stands on the screen ("X Y"), the window given as xdotool's commands
+# that find it (getactivewindow, search ...); empty where it cannot be read (one Wine has just replaced).
+# Wine may replace a window's X window while it settles, so the tests click the screen's pixels from this
+# corner rather than aim at a window id.
+angolo_di() {
+    { xdotool "$@" getwindowgeometry --shell 2>/dev/null || true; } |
+        awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { if (x != "" && y != "") print x, y }'
+}
+
 # The result window read back from the screen, as a sighted user reads it: a picture of the screen, read by
 # OCR (tesseract, Italian). (Through UI Automation, as a screen reader would, Wine 8's client stalls on Qt's
 # tree.) Sets `punteggio` and `tempo` to the figures after their captions, `commento` to the text below the

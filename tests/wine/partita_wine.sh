@@ -22,9 +22,8 @@ xdotool key space
 # Where each question's right answer and its OK stand, in pixels of the client area, as the design has them.
 mapfile -t risposte < <("$wine_sh" "$cartella_exe/posti.exe" | tr -d '\r')
 [ "${#risposte[@]}" -eq 20 ] || errore "posti printed ${#risposte[@]} questions"
-# Wine may replace a window's X window while it settles (its frame, its state), so a click is not aimed at
-# a window id: the question windows are all maximized alike, and the clicks go to the screen's pixels,
-# from the origin of the first one.
+# The question windows are all maximized alike: the clicks go to the screen's pixels from the first one's
+# corner.
 origine=""
 for n in $(seq 1 20); do
     titolo="Sidrella di Astronomia"
@@ -32,8 +31,7 @@ for n in $(seq 1 20); do
     attendi "$titolo" >/dev/null
     for _ in $(seq 50); do
         [ -z "$origine" ] || break
-        origine=$({ xdotool getactivewindow getwindowgeometry --shell 2>/dev/null || true; } | awk -F= '
-            $1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { if (x != "" && y != "") print x, y }')
+        origine=$(angolo_di getactivewindow)
         [ -n "$origine" ] || sleep 0.1
     done
     [ -n "$origine" ] || errore "question $n: its window's place cannot be read"
