@@ -155,6 +155,18 @@ fine_entro() {
 # gone is missed, as Wine can miss it, Space, which presses on the release.)
 tasto_pulsante=Return
 
+# From the welcome box to question 1 as a user goes: the whole names typed, "OK !" and "Inizia !!!" pressed.
+fino_alla_domanda1() {
+    xdotool key "$tasto_pulsante"
+    attendi "Finestra Inserimento dati" >/dev/null
+    xdotool type --delay 20 "Mario"
+    xdotool key Return
+    xdotool type --delay 20 "Rossi"
+    xdotool key Return space
+    attendi "Sidrella di Astronomia teorico-pratica" >/dev/null
+    xdotool key space
+}
+
 # From the welcome box to window `posizione` of the sequence (1 dati_personali ... 23 risultato).
 vai_a() {
     local posizione=$1

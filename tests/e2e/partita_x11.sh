@@ -23,16 +23,7 @@ clic() {
 }
 
 lancia
-xdotool key Return
-
-attendi "Finestra Inserimento dati" >/dev/null
-xdotool type --delay 20 "Mario"
-xdotool key Return
-xdotool type --delay 20 "Rossi"
-xdotool key Return space
-
-attendi "Sidrella di Astronomia teorico-pratica" >/dev/null
-xdotool key space
+fino_alla_domanda1
 
 # Per question: where its right answer and its OK stand, in pixels of the client area at 96 dpi, as the
 # program's design has them.

@@ -10,14 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/comune_wine.sh"
 
 lancia
-xdotool key "$tasto_pulsante"
-attendi "Finestra Inserimento dati" >/dev/null
-xdotool type --delay 20 "Mario"
-xdotool key Return
-xdotool type --delay 20 "Rossi"
-xdotool key Return space
-attendi "Sidrella di Astronomia teorico-pratica" >/dev/null
-xdotool key space
+fino_alla_domanda1
 
 # Where each question's right answer and its OK stand, in pixels of the client area, as the design has them.
 mapfile -t risposte < <("$wine_sh" "$cartella_exe/posti.exe" | tr -d '\r')
