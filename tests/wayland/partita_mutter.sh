@@ -86,9 +86,17 @@ mu QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 XDG_ACTIVATION_TOKEN="$gettone" "${am
 pid=$!
 attendi "Sidrella di astronomia"
 [ -z "$genitore" ] || errore "the welcome box is a child of '$genitore'"
-# It handed the launcher's token to the compositor with its first window, as GNOME expects.
-grep -Eq "xdg_activation_v1[@#][0-9]+\.activate\(\"$gettone\"" "$RUN/wayland.log" ||
-    errore "the program did not present the activation token it was started with"
+# It handed the launcher's token to the compositor with its first window, before that window's first
+# buffer (which maps it) and so before mutter gave it the keyboard: GNOME gives the keyboard only to a
+# window that brings its token. Judged by the order of the log, which the program writes as it speaks: by
+# now the box has the keyboard, and the token must already stand above that.
+presentato=$(grep -nE "xdg_activation_v1[@#][0-9]+\.activate\(\"$gettone\"" "$RUN/wayland.log" | head -n 1) ||
+    errore "the program had not presented the activation token it was started with when its first window was given the keyboard"
+superficie=$(sed -E 's/.*(wl_surface[@#][0-9]+)\).*/\1/' <<<"$presentato")
+mappata=$(grep -nE -- "-> $superficie\.attach\(wl_buffer|wl_keyboard[@#][0-9]+\.enter\([0-9]+, $superficie," \
+    "$RUN/wayland.log" | head -n 1 | cut -d: -f1)
+[ -z "$mappata" ] || [ "${presentato%%:*}" -lt "$mappata" ] ||
+    errore "the program presented its activation token (log line ${presentato%%:*}) only after its first window was mapped or given the keyboard (line $mappata)"
 tasti "tap Return"
 attendi "Finestra Inserimento dati"
 tasti "tap Tab" "tap Tab" "tap Return" # "OK !" with both names empty

@@ -92,6 +92,11 @@ int MsgBox(const QString& prompt, int flags, const QString& titolo, QWidget* fin
     QEventLoop attesa;
     QObject::connect(&box, &QDialog::finished, &attesa, &QEventLoop::quit);
     box.show();
+    // Asked for the keyboard as it opens, as every window of the program is. On Wayland this is also when
+    // Qt hands the compositor the activation token the program was started with, if this is its first
+    // window: GNOME gives the keyboard only to a window that brings one, and Qt would otherwise present
+    // it only once the box already had the keyboard.
+    box.activateWindow();
     attesa.exec(QEventLoop::DialogExec);
     const auto premuto = box.standardButton(box.clickedButton());
     for (const auto& [pulsante, codice] : scelte)
