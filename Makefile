@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
-.PHONY: all run test test-debian13 package screenshots sanitize memcheck bench soak-wayland windows test-windows clean
+.PHONY: all run test test-debian13 package screenshots sanitize memcheck bench soak-wayland windows test-windows \
+	web test-web bench-web clean
 
 all:
 	./scripts/setup.sh
@@ -29,6 +30,19 @@ test-windows:
 	./scripts/setup.sh --windows
 	./scripts/windows.sh test
 
+# The program as a web page, in build-web/ (any static web server can serve it); the first build also builds
+# Qt for the browser, about 25 minutes. On Debian 12 it is built in the Debian 13 root (as root).
+web:
+	./scripts/web.sh build
+
+# The rules' tests built for the browser, under Node; whole runs of the page in headless Chromium.
+test-web:
+	./scripts/web.sh test
+
+# The page's size, start-up and memory against a bare Qt program's page (not part of the tests).
+bench-web:
+	./scripts/web.sh bench
+
 package:
 	./scripts/setup.sh --test
 	cd build && cpack -G DEB
@@ -37,8 +51,10 @@ screenshots:
 	./scripts/setup.sh
 	QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 ./build/fotografie screenshots
 
+# The toolchains in the cache outside the tree (scripts/cache.sh) stay: see the README to clear them.
 clean:
-	rm -rf --one-file-system build build-sanitize build-debian13 build-windows
+	scripts/smonta.sh build-debian13
+	rm -rf --one-file-system build build-sanitize build-debian13 build-windows build-web build-wasm
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer (the package is made from
 # the release build, so its checks are not repeated here). Each test runs once: a failure is a finding.

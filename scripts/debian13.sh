@@ -27,10 +27,9 @@ mirror=$(apt-get indextargets --format '$(ORIGIN)|$(LABEL)|$(IDENTIFIER)|$(SITE)
 [ -n "$mirror" ] || { echo "debian13.sh: apt's sources name no Debian archive" >&2; exit 1; }
 
 # A run that was killed may have left the root's mounts behind: none may stay under a folder that is
-# about to be removed or filled.
-for m in /dev/shm /dev/pts /dev /sys /proc; do
-    ! mountpoint -q "$radice$m" 2>/dev/null || umount -l "$radice$m"
-done
+# about to be removed or filled (the cache's is on the same filesystem, where rm --one-file-system would go
+# on into it).
+scripts/smonta.sh "$radice"
 
 if [ ! -e "$radice/.completa" ]; then
     if ! command -v debootstrap >/dev/null; then
@@ -71,16 +70,23 @@ monta /dev --bind /dev
 monta /dev/pts --bind /dev/pts
 # sway cannot allocate its buffers without it, and dies as soon as a window maps.
 monta /dev/shm --bind /dev/shm
+# The toolchain cache (scripts/cache.sh), shared with this machine, and the ready builds beside the project,
+# read only, where the project inside finds them (/sidrella/../shared/cache).
+cache=${SIDRELLA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sidrella}
+mkdir -p "$cache"
+monta /var/cache/sidrella --bind "$cache"
+condivisa=${SIDRELLA_CACHE_CONDIVISA:-$(dirname "$(pwd)")/shared/cache}
+[ ! -d "$condivisa" ] || monta /shared/cache --bind -o ro "$condivisa"
 cp /etc/resolv.conf "$radice/etc/resolv.conf"
 
-# The project as it stands here. The build folder of the last run is kept for an incremental build, so
+# The project as it stands here. The build folders of the last run are kept for an incremental build, so
 # only files that changed are written (and so made newer than what was built from them).
 progetto=$radice/sidrella
 nuovo=$cartella/sorgenti
 rm -rf "$nuovo"
 mkdir -p "$progetto" "$nuovo"
 git ls-files -z --cached --others --exclude-standard | tar --null --no-recursion -T - -cf - | tar -xf - -C "$nuovo"
-(cd "$progetto" && find . -path ./build -prune -o -path ./.git -prune -o -type f -print) | while read -r f; do
+(cd "$progetto" && find . -path './build*' -prune -o -path ./.git -prune -o -type f -print) | while read -r f; do
     [ -e "$nuovo/$f" ] || rm -f "$progetto/$f"
 done
 (cd "$nuovo" && find . -type f) | while read -r f; do
@@ -93,4 +99,4 @@ chroot "$radice" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     sh -c 'cd /sidrella && git init -q && git add -A && git -c user.name=ci -c user.email=ci@localhost commit -qm tree --allow-empty'
 
 chroot "$radice" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
-    CI="${CI:-}" sh -c "cd /sidrella && $comando"
+    CI="${CI:-}" SIDRELLA_CACHE=/var/cache/sidrella sh -c "cd /sidrella && $comando"

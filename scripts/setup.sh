@@ -2,17 +2,20 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the program needs (and, with --test, what its tests need), then configures
-# and builds it into build/. With --windows, what the Windows build needs instead, without building.
+# and builds it into build/. With --windows or --web, what the Windows build or the browser's needs
+# instead, without building.
 # Safe to run again: it installs only what is missing.
 set -eu
 cd "$(dirname "$0")/.."
 
 prove=""
 windows=""
+web=""
 for opzione in "$@"; do
     case $opzione in
     --test) prove=1 ;;
     --windows) windows=1 ;;
+    --web) web=1 ;;
     *) echo "setup.sh: unknown option $opzione" >&2; exit 2 ;;
     esac
 done
@@ -25,6 +28,14 @@ if [ -n "$windows" ]; then
     pacchetti="$pacchetti g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build curl xz-utils libwine-dev nsis"
     pacchetti="$pacchetti wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils dbus-daemon python3"
     pacchetti="$pacchetti fontconfig imagemagick tesseract-ocr tesseract-ocr-ita"
+fi
+if [ -n "$web" ]; then
+    # Debian 13's emscripten and Qt's source (fetched with curl) built with Ninja, Qt's host tools from the
+    # system's Qt; the faces and Qt's Italian strings that the page carries, found through fontconfig.
+    pacchetti="$pacchetti emscripten ninja-build curl xz-utils fontconfig"
+    # The tests: the rules' tests under Node, the page in headless Chromium driven over its DevTools
+    # protocol (a WebSocket), a static server (Python's own), OCR to read the result off a screenshot.
+    pacchetti="$pacchetti nodejs chromium python3 python3-websocket tesseract-ocr tesseract-ocr-ita"
 fi
 if [ -n "$prove" ]; then
     pacchetti="$pacchetti xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev valgrind python3 lintian reuse man-db binutils imagemagick fontconfig"
@@ -52,6 +63,6 @@ if [ -n "$mancanti" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $mancanti
 fi
 
-[ -z "$windows" ] || exit 0
+[ -z "$windows$web" ] || exit 0
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$(nproc)"

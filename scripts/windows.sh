@@ -16,6 +16,7 @@ qt=$(scripts/qt_windows.sh)
 # The faces and Qt's Italian strings go into the program: Windows has neither Liberation's faces nor Qt.
 cmake -S . -B "$costruzione" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$progetto/cmake/mingw64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DSIDRELLA_INCORPORA_RISORSE=ON \
     -DSIDRELLA_TRADUZIONI_QT="$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)" \

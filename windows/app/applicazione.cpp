@@ -7,6 +7,7 @@
 #include "app/registro_accessibile.h"
 #include "toolkit/caratteri.h"
 #include "toolkit/fotogramma_wayland.h"
+#include "toolkit/pagina.h"
 #include "toolkit/tasti_tenuti.h"
 #include "toolkit/traduzione_qt.h"
 
@@ -17,14 +18,12 @@
 #include <QLoggingCategory>
 #include <QPixmap>
 
-#include <future>
 
 void prepara_applicazione(QApplication& app) {
-    // On a thread of its own while the fonts and strings load; waited for at the end, before the first
-    // widget, which turns Qt's screen-reader bridge on. A running registry answers within milliseconds even
-    // on a busy machine; half a second is what a hung one may cost at start-up.
-    auto registro = std::async(std::launch::async, sonda_registro, std::chrono::milliseconds(500),
-                               QGuiApplication::platformName());
+    // Waited for at the end, before the first widget, which turns Qt's screen-reader bridge on. A running
+    // registry answers within milliseconds even on a busy machine; half a second is what a hung one may
+    // cost at start-up.
+    auto registro = avvia_sonda_registro(std::chrono::milliseconds(500), QGuiApplication::platformName());
     app.setApplicationName(QStringLiteral("sidrella"));
     // Ties the windows to the menu entry: the Wayland app id; on X11 the class stays the program's name,
     // which the entry gives as StartupWMClass.
@@ -40,6 +39,7 @@ void prepara_applicazione(QApplication& app) {
     // Only "Uscita", "Fine" and a frame close end the program; stepping between windows never does.
     app.setQuitOnLastWindowClosed(false);
     nascondi_a_fotogramma_concluso(app);
+    prepara_pagina(app);
 
     QAccessible::installFactory(interfaccia_accessibile);
     // Only the X server turns a held key's repeat into what can pass for a fresh press; Wayland clients

@@ -7,6 +7,7 @@
 #include "forms/programma.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <stdexcept>
@@ -14,11 +15,11 @@
 namespace {
 
 // The run, from the welcome box to its end; returns the exit status. The windows are gone on return.
+// The toolkit's event loop starts the run: the welcome box then waits inside that loop, as every later box
+// does. (A web page could not take a wait back up in main itself once the browser has the loop.)
 int partita() {
-    Programma programma([](int stato) { QCoreApplication::exit(stato); });
-    programma.avvia();
-    if (const auto stato = programma.stato_uscita())
-        return *stato;
+    Programma programma(lascia_il_ciclo);
+    QTimer::singleShot(0, qApp, [&programma] { programma.avvia(); });
     return QApplication::exec();
 }
 

@@ -107,3 +107,7 @@ Registro sonda_registro(std::chrono::milliseconds attesa, const QString& piattaf
                  attesa_ms, qPrintable(errore));
     return Registro::muto;
 }
+
+std::future<Registro> avvia_sonda_registro(std::chrono::milliseconds attesa, const QString& piattaforma) {
+    return std::async(std::launch::async, sonda_registro, attesa, piattaforma);
+}

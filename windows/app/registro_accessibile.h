@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <future>
 
 // Qt's screen-reader bridge, once it is on, makes blocking calls to the AT-SPI registry with D-Bus's own
 // 25 s timeout: a registry that hangs would freeze the program for most of a minute, windows and keys
@@ -22,3 +23,7 @@ enum class Registro {
 // `piattaforma` is Qt's platform name (QGuiApplication::platformName()), read by the caller: this may run
 // on a thread of its own.
 Registro sonda_registro(std::chrono::milliseconds attesa, const QString& piattaforma);
+
+// Asks on a thread of its own, while the caller goes on loading the fonts; the answer is waited for before
+// the first widget. Where the platform has no such registry, the answer is ready at once: nessuno.
+std::future<Registro> avvia_sonda_registro(std::chrono::milliseconds attesa, const QString& piattaforma);

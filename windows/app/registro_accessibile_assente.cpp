@@ -3,8 +3,11 @@
 
 #include "app/registro_accessibile.h"
 
-// Windows screen readers reach the program through UI Automation, inside the process: there is no
-// registry on a bus that could hang the start-up.
-Registro sonda_registro(std::chrono::milliseconds, const QString&) {
-    return Registro::nessuno;
+// Windows screen readers reach the program through UI Automation, inside the process, and a browser's
+// through the page's own accessibility tree: there is no registry on a bus that could hang the start-up,
+// and no thread to ask it on (the page has one thread only).
+std::future<Registro> avvia_sonda_registro(std::chrono::milliseconds, const QString&) {
+    std::promise<Registro> risposta;
+    risposta.set_value(Registro::nessuno);
+    return risposta.get_future();
 }

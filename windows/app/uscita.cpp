@@ -22,3 +22,7 @@ int uscita(int stato) {
     }
     return stato;
 }
+
+void lascia_il_ciclo(int stato) {
+    QCoreApplication::exit(stato);
+}

@@ -47,7 +47,9 @@ void Finestra::mostra() {
         if (primo != this)
             primo->setFocus();
     }
-    show();
+    // In the state the design gives it: show() would leave that to the platform, and Qt's browser platform
+    // shows every window full screen.
+    setVisible(true);
     activateWindow();
 }
 

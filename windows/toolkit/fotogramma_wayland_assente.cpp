@@ -3,5 +3,5 @@
 
 #include "toolkit/fotogramma_wayland.h"
 
-// Windows has no Wayland plugin, and its windows hide at once.
+// Windows and the browser have no Wayland plugin, and their windows hide at once.
 void nascondi_a_fotogramma_concluso(QGuiApplication&) {}

@@ -1,0 +1,162 @@
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The quiz's page as a user meets it: loaded in headless Chromium, read through the browser's
+accessibility tree (what a screen reader gets) and its screenshots, driven with real key and mouse events.
+"""
+import base64
+import subprocess
+import time
+
+from cdp import Chromium, Fallimento, Sito, attendi
+
+# Keys as the DevTools protocol sends them: key, code, Windows key code, the text a press types.
+TASTI = {
+    "Return": ("Enter", "Enter", 13, "\r"),
+    "Escape": ("Escape", "Escape", 27, None),
+    "Tab": ("Tab", "Tab", 9, None),
+    "space": (" ", "Space", 32, " "),
+    "Down": ("ArrowDown", "ArrowDown", 40, None),
+    "Up": ("ArrowUp", "ArrowUp", 38, None),
+}
+
+
+class Pagina:
+    """One load of the page, with the browser and the server it needs; a context manager."""
+
+    def __init__(self, cartella, **opzioni):
+        self.sito = Sito(cartella)
+        try:
+            self.browser = Chromium(**opzioni)
+        except BaseException:
+            self.sito.chiudi()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        try:
+            self.browser.chiudi()
+        finally:
+            self.sito.chiudi()
+
+    def apri(self):
+        self.browser.invia("Page.navigate", url=self.sito.indirizzo)
+
+    def ricarica(self):
+        self.browser.invia("Page.reload", ignoreCache=True)
+
+    # ---- what the page shows ------------------------------------------------------------------------
+
+    # Qt's windows are elements of an open shadow root: the active one is shown and not marked inactive;
+    # each platform window has an id of its own (qt-window-N), never reused.
+    _FINESTRA_ATTIVA = """(() => {
+        const radice = document.getElementById('qt-shadow-container')?.shadowRoot;
+        if (!radice) return null;
+        const attive = [...radice.querySelectorAll('.qt-window')].filter(
+            f => f.style.display !== 'none' && !f.classList.contains('inactive'));
+        if (attive.length !== 1) return null;
+        const tela = attive[0].querySelector('canvas').getBoundingClientRect();
+        return {id: attive[0].id, titolo: document.title, x: tela.x, y: tela.y,
+                larghezza: tela.width, altezza: tela.height};
+    })()"""
+
+    def finestra_attiva(self):
+        """The active window: its element's id, the page's title, its client area in the page."""
+        return self.browser.valuta(self._FINESTRA_ATTIVA)
+
+    def attendi_finestra(self, titolo, secondi=30):
+        """Waits until a window other than the last one waited for is active, with the page titled
+        `titolo`; returns it (see finestra_attiva)."""
+        precedente = getattr(self, "_precedente", None)
+
+        def nuova():
+            f = self.finestra_attiva()
+            return (f if f is not None and f["id"] != precedente and f["titolo"] == titolo else None), f
+
+        f = attendi(f"a new active window titled {titolo!r}", nuova, secondi)
+        self._precedente = f["id"]
+        return f
+
+    def testo_di_stato(self):
+        """What the page itself says (loading, the program's end, a browser it cannot run in), or None
+        while the program is on screen."""
+        return self.browser.valuta("""(() => {
+            const stato = document.getElementById('stato');  // none while the page is still loading
+            if (!stato || stato.hidden) return null;
+            return document.getElementById('messaggio').innerText + '\\n' +
+                document.getElementById('consiglio').innerText; })()""")
+
+    def titolo(self):
+        return self.browser.valuta("document.title")
+
+    def attendi_titolo(self, titolo, secondi=30):
+        """Waits until the page's title (the active window's caption) is `titolo`."""
+        attendi(f"the page titled {titolo!r}", lambda: (self.titolo() == titolo, self.titolo()), secondi)
+
+    def albero(self):
+        """The accessibility tree's nodes that are not ignored, as (role, name, properties, node)."""
+        nodi = self.browser.invia("Accessibility.getFullAXTree")["nodes"]
+        esito = []
+        for n in nodi:
+            if n.get("ignored"):
+                continue
+            proprieta = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+            esito.append((n.get("role", {}).get("value", ""), n.get("name", {}).get("value", ""), proprieta, n))
+        return esito
+
+    def schermata(self, percorso=None):
+        """A PNG screenshot of the page; written to `percorso` if given. Returns its bytes."""
+        dati = base64.b64decode(self.browser.invia("Page.captureScreenshot", format="png")["data"])
+        if percorso:
+            with open(percorso, "wb") as f:
+                f.write(dati)
+        return dati
+
+    def leggi(self, finestra):
+        """What a window's client area shows, read as a sighted user reads it: a picture of it at three
+        times its size, read by OCR (tesseract, Italian)."""
+        ritaglio = dict(x=finestra["x"], y=finestra["y"], width=finestra["larghezza"],
+                        height=finestra["altezza"], scale=3)
+        png = base64.b64decode(self.browser.invia("Page.captureScreenshot", format="png", clip=ritaglio)["data"])
+        return subprocess.run(["tesseract", "-", "-", "-l", "ita", "--psm", "4"], input=png,
+                              capture_output=True, check=True).stdout.decode()
+
+    # ---- real input ---------------------------------------------------------------------------------
+
+    def tasto(self, nome):
+        chiave, codice, vk, testo = TASTI[nome]
+        giu = dict(type="keyDown", key=chiave, code=codice, windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
+        if testo:
+            giu["text"] = testo
+        self.browser.invia("Input.dispatchKeyEvent", **giu)
+        self.browser.invia("Input.dispatchKeyEvent", type="keyUp", key=chiave, code=codice,
+                           windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
+
+    def scrivi(self, testo):
+        """Types `testo` key by key (letters only)."""
+        for c in testo:
+            codice = "Key" + c.upper()
+            vk = ord(c.upper())
+            self.browser.invia("Input.dispatchKeyEvent", type="keyDown", key=c, code=codice, text=c,
+                               windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
+            self.browser.invia("Input.dispatchKeyEvent", type="keyUp", key=c, code=codice,
+                               windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
+
+    def clic(self, x, y):
+        """A left click at (x, y) of the page, the pointer moved there first."""
+        self.browser.invia("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        for tipo in ("mousePressed", "mouseReleased"):
+            self.browser.invia("Input.dispatchMouseEvent", type=tipo, x=x, y=y, button="left", clickCount=1)
+
+    def clic_in(self, finestra, x, y):
+        """A click at (x, y) of a window's client area, in the program's pixels (96 dpi)."""
+        self.clic(finestra["x"] + x, finestra["y"] + y)
+
+
+def dopo(secondi):
+    """A pause that is itself what a test measures (the clock), never a wait for an event."""
+    time.sleep(secondi)
+
+
+__all__ = ["Pagina", "Fallimento", "attendi", "dopo"]

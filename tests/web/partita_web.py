@@ -1,0 +1,288 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Talvenor
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Whole runs of the page in headless Chromium, with real key and mouse events.
+
+Usage: partita_web.py SCENARIO PAGE_FOLDER POSTI_JS
+  giuste        every answer right by mouse: 41 points and their comment, "Fine" ends the program
+  tastiera      by keyboard alone, every question left at "Non lo so": 0 points and their comment
+  box           "OK !" with a name missing: the validation box, its text, Escape and Return close it
+  secondi       a run through a wait: the seconds on the result against the wall clock
+  riservatezza  a whole run asks for nothing but the page's own files and stores nothing
+  ricarica      a reload in the middle of a run starts a new run at the welcome box
+  uscita        "Uscita", and a close through a window's frame, end the program: the page says so
+  senza_wasm    a browser without WebAssembly gets a plain message
+POSTI_JS is the tool that prints where each question's right answer and OK stand (run by Node).
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pagina import Fallimento, Pagina, attendi  # noqa: E402
+
+BENVENUTO = "Sidrella di astronomia"
+DATI = "Finestra Inserimento dati"
+INIZIO = "Sidrella di Astronomia teorico-pratica"
+RISULTATO = "Sidrella di Astronomia - Risultati"
+BOX_DATI = "Inserimento dati scorretto"
+FINE = "Sidrella di astronomia è terminato.\nRicaricate la pagina per una nuova partita."
+COMMENTO_41 = ("NO COMMENT... GRANDIOSO... IL MASSIMO PUNTEGGIO.. Complimenti genio dell'astronomia!!! "
+               "Nessuno come te!")
+COMMENTO_0_PRESTO = ("Bravo.. due sono le cose: o non hai risposto a niente o sei zero nel senso che sei migliore "
+                     "dei negativi! Non ti esaltare però")
+COMMENTO_0_TARDI = "Equilibrato! ZERO PUNTI!! Eppure..ti sei impegnato.. studia un po' va! "
+
+
+def titolo_domanda(n):
+    return "Sidrella di astronomia" if n == 1 else "Sidrella di Astronomia"
+
+
+def centro(left, top, width, height):
+    """The centre of a control placed in twips, in pixels at 96 dpi."""
+    return (left + width / 2) / 15, (top + height / 2) / 15
+
+
+def parole(testo):
+    """The words of a text without its punctuation: what OCR reads surely."""
+    return " ".join(re.sub(r"[^\w\s]", "", testo).split())
+
+
+def verifica(condizione, messaggio):
+    if not condizione:
+        raise Fallimento(messaggio)
+
+
+class Partita:
+    def __init__(self, pagina, posti):
+        self.p = pagina
+        righe = subprocess.run(["node", posti], check=True, capture_output=True, text=True).stdout.split("\n")
+        self.posti = [list(map(int, r.split())) for r in righe if r.strip()]
+        verifica(len(self.posti) == 20, f"posti printed {len(self.posti)} questions")
+
+    def apri(self):
+        self.p.apri()
+        return self.p.attendi_finestra(BENVENUTO, 60)
+
+    def ai_nomi(self):
+        self.p.tasto("Return")
+        return self.p.attendi_finestra(DATI)
+
+    def alla_domanda1(self, nome="Mario", cognome="Rossi"):
+        """From the name entry to question 1 by keys, as a user goes: names, "OK !", "Inizia !!!"."""
+        self.p.scrivi(nome)
+        self.p.tasto("Return")
+        self.p.scrivi(cognome)
+        self.p.tasto("Return")
+        self.p.tasto("space")
+        self.p.attendi_finestra(INIZIO)
+        self.p.tasto("space")
+        return self.p.attendi_finestra(titolo_domanda(1))
+
+    def domande_per_tastiera(self, da=1, prima_di_ok=None):
+        """Every question from `da` left at "Non lo so", confirmed by keys; returns the result window."""
+        for n in range(da, 21):
+            if n > da:
+                self.p.attendi_finestra(titolo_domanda(n))
+            if n == 4:
+                self.p.tasto("Tab")  # domanda4 opens with the focus on "Non lo so"
+            if n == 20 and prima_di_ok:
+                prima_di_ok()
+            self.p.tasto("Return")
+        return self.p.attendi_finestra(RISULTATO)
+
+    def leggi_risultato(self, finestra):
+        """The result window as a sighted user reads it (OCR of the page): score, seconds, comment. Read
+        until the score and the seconds stand beside their captions: the window is painted in its own
+        time after it has become active."""
+        def leggibile():
+            letto = self.p.leggi(finestra)
+            # OCR may take the figure 0 for the letter O.
+            punti = re.search(r"^Punteggio ottenuto: *(-?) *([\dO]+)$", letto, re.M)
+            tempo = re.search(r"^Tempo impiegato: *(\d+) *Secondi$", letto, re.M)
+            return (punti and tempo and (letto, punti, tempo)), letto
+
+        letto, punti, tempo = attendi("the result window to show its score and seconds", leggibile)
+        coda = letto.split("Punteggio massimo:", 1)[-1].split("\n", 1)[-1]
+        return int(punti.group(1) + punti.group(2).replace("O", "0")), int(tempo.group(1)), " ".join(coda.split())
+
+    def attendi_fine(self):
+        """Waits for the page to say that the program has ended; its title is then the program's own."""
+        attendi("the page to say that the program has ended",
+                lambda: (self.p.testo_di_stato() == FINE, self.p.testo_di_stato()))
+        verifica(self.p.titolo() == BENVENUTO, f"the page is titled {self.p.titolo()!r} after the end")
+
+    def fine(self):
+        """ "Fine" pressed by its key: the program ends."""
+        self.p.tasto("space")
+        self.attendi_fine()
+
+
+def giuste(partita, p):
+    partita.apri()
+    partita.ai_nomi()
+    partita.alla_domanda1()
+    for n, rx, ry, ox, oy in partita.posti:
+        f = p.finestra_attiva() if n == 1 else p.attendi_finestra(titolo_domanda(n))
+        p.clic_in(f, rx, ry)
+        p.clic_in(f, ox, oy)
+    f = p.attendi_finestra(RISULTATO)
+    punti, secondi, commento = partita.leggi_risultato(f)
+    print(f"result: {punti} points in {secondi} s: {commento}")
+    verifica(punti == 41, f"the score is {punti}, not 41")
+    verifica(parole(commento) == parole(COMMENTO_41), f"not the comment of 41 points: {commento!r}")
+    partita.fine()
+
+
+def tastiera(partita, p):
+    partita.apri()
+    partita.ai_nomi()
+    partita.alla_domanda1()
+    f = partita.domande_per_tastiera()
+    punti, secondi, commento = partita.leggi_risultato(f)
+    print(f"result: {punti} points in {secondi} s: {commento}")
+    verifica(punti == 0, f"the score is {punti}, not 0")
+    previsto = COMMENTO_0_PRESTO if secondi < 30 else COMMENTO_0_TARDI
+    verifica(parole(commento) == parole(previsto), f"not the comment of 0 points in {secondi} s: {commento!r}")
+    partita.fine()
+
+
+def box(partita, p):
+    partita.apri()
+    dati = partita.ai_nomi()
+    ok = centro(2280, 2760, 2535, 615)
+    for nome, testo in (("", "Devi inserire il tuo nome"), ("Mario", "Devi inserire il tuo cognome")):
+        p.clic_in(dati, *centro(2760, 1200, 2535, 375))  # the first name's box
+        p.scrivi(nome)
+        p.clic_in(dati, *ok)
+        f = p.attendi_finestra(BOX_DATI)
+        attendi(f"the box to say {testo!r}", lambda: (parole(testo) in parole(letto := p.leggi(f)), letto))
+        p.tasto("Escape" if nome == "" else "Return")
+        p.attendi_finestra(DATI)
+        print(f"the validation box said {testo!r} and closed")
+    # The box left the name entry as it was: the name typed stays, the surname is asked for.
+    p.clic_in(dati, *centro(2760, 1920, 2535, 375))
+    p.scrivi("Rossi")
+    p.clic_in(dati, *ok)
+    p.attendi_finestra(INIZIO)
+
+
+def secondi(partita, p):
+    partita.apri()
+    partita.ai_nomi()
+    prima = time.monotonic()
+    partita.alla_domanda1()
+    dopo_domanda1 = time.monotonic()  # domanda1, whose creation starts the clock, came between these
+    attesa = 12
+    time.sleep(attesa)  # the wait is what is measured: the clock must count it
+    istanti = {}
+    f = partita.domande_per_tastiera(prima_di_ok=lambda: istanti.setdefault("ok", time.monotonic()))
+    dopo = time.monotonic()  # the last OK was pressed between istanti["ok"] and this
+    _, secondi_letti, _ = partita.leggi_risultato(f)
+    minimo, massimo = int(istanti["ok"] - dopo_domanda1), int(dopo - prima)
+    print(f"the result says {secondi_letti} s; the run took between {minimo} and {massimo} s")
+    verifica(attesa <= minimo <= secondi_letti <= massimo,
+             f"the result says {secondi_letti} s; the run took between {minimo} and {massimo} s")
+    # Waiting on the result changes nothing.
+    time.sleep(2)
+    _, ancora, _ = partita.leggi_risultato(f)
+    verifica(ancora == secondi_letti, f"the seconds went on from {secondi_letti} to {ancora} on the result")
+    partita.fine()
+
+
+def riservatezza(partita, p):
+    p.browser.eventi()
+    partita.apri()
+    partita.ai_nomi()
+    partita.alla_domanda1()
+    partita.domande_per_tastiera()
+    partita.fine()
+    propri = {"", "index.html", "sidrella.js", "qtloader.js", "sidrella.wasm", "sidrella.png"}
+    # What went to a server: a data: address (the frame's own icons) holds its content and asks nothing.
+    chiesti = [e["params"]["request"]["url"] for e in p.browser.eventi()
+               if e["method"] == "Network.requestWillBeSent" and not e["params"]["request"]["url"].startswith("data:")]
+    estranei = [u for u in chiesti if not (u.startswith(p.sito.indirizzo) and u[len(p.sito.indirizzo):] in propri)]
+    verifica(chiesti and not estranei, f"requests beyond the page's own files: {estranei} (of {chiesti})")
+    print(f"requested: {sorted(set(u[len(p.sito.indirizzo):] or '/' for u in chiesti))}")
+    origine = p.sito.indirizzo.rstrip("/")
+    biscotti = p.browser.invia("Storage.getCookies")["cookies"]
+    verifica(not biscotti, f"cookies written: {biscotti}")
+    scritto = p.browser.valuta("""(async () => ({
+        locale: localStorage.length, sessione: sessionStorage.length,
+        basi: (await indexedDB.databases()).length, cache: (await caches.keys()).length }))()""")
+    verifica(not any(scritto.values()), f"storage written: {scritto}")
+    uso = p.browser.invia("Storage.getUsageAndQuota", origin=origine)
+    verifica(uso["usage"] == 0, f"the origin stores {uso['usage']} bytes: {uso['usageBreakdown']}")
+    print("no cookie, no storage of any kind written")
+
+
+def ricarica(partita, p):
+    partita.apri()
+    partita.ai_nomi()
+    partita.alla_domanda1()
+    p.ricarica()
+    p.attendi_finestra(BENVENUTO, 60)
+    partita.ai_nomi()
+    print("a reload in the middle of a run opened a new run at the welcome box")
+
+
+def uscita(partita, p):
+    partita.apri()
+    dati = partita.ai_nomi()
+    p.clic_in(dati, *centro(6000, 5160, 1095, 495))  # "Uscita"
+    partita.attendi_fine()
+    print("\"Uscita\" ended the program, and the page says so")
+    # A window's frame: the start window is the one shown at its normal size, with the page's own
+    # frame around it; its close button ends the program as "Uscita" does.
+    p.ricarica()
+    partita.apri()
+    partita.ai_nomi()
+    p.scrivi("Mario")
+    p.tasto("Return")
+    p.scrivi("Rossi")
+    p.tasto("Return")
+    p.tasto("space")
+    inizio = p.attendi_finestra(INIZIO)
+    chiudi = p.browser.valuta(f"""(() => {{
+        const f = document.getElementById('qt-shadow-container').shadowRoot.getElementById('{inizio["id"]}');
+        // The frame's title bar ends with its close button, after restore and maximize.
+        const b = f.querySelector('.title-bar').lastElementChild.getBoundingClientRect();
+        return [b.x + b.width / 2, b.y + b.height / 2]; }})()""")
+    p.clic(*chiudi)
+    partita.attendi_fine()
+    print("the close button of a window's frame ended the program, and the page says so")
+
+
+def senza_wasm(_partita, p):
+    # As a browser without WebAssembly: the page's scripts find no WebAssembly object.
+    p.browser.invia("Page.addScriptToEvaluateOnNewDocument", source="delete globalThis.WebAssembly;")
+    p.apri()
+    attendi("the page to say that the browser cannot run the program",
+            lambda: ("non può eseguire" in (p.testo_di_stato() or ""), p.testo_di_stato()))
+    print(p.testo_di_stato())
+
+
+SCENARI = {f.__name__: f for f in (giuste, tastiera, box, secondi, riservatezza, ricarica, uscita, senza_wasm)}
+
+
+def main():
+    scenario, cartella, posti = sys.argv[1:4]
+    with Pagina(cartella) as p:
+        try:
+            SCENARI[scenario](Partita(p, posti), p)
+            verifica(not p.browser.errori, f"the page threw: {p.browser.errori}")
+        except Fallimento as e:
+            foto = os.path.abspath(f"{scenario}_fallito.png")
+            try:
+                p.schermata(foto)
+            except Fallimento:
+                foto = "none"
+            print(f"FAIL: {e}\n(the page then: {foto}; the page's title {p.titolo()!r})", file=sys.stderr)
+            sys.exit(1)
+    print(f"{scenario}: passed")
+
+
+if __name__ == "__main__":
+    main()
