@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
 .PHONY: all run test test-debian13 package screenshots sanitize memcheck bench soak-wayland windows test-windows \
-	web test-web bench-web clean
+	web test-web screenshots-web bench-web clean
 
 all:
 	./scripts/setup.sh
@@ -38,6 +38,10 @@ web:
 # The rules' tests built for the browser, under Node; whole runs of the page in headless Chromium.
 test-web:
 	./scripts/web.sh test
+
+# Every window in the page, under the browser's light and dark schemes, to screenshots/web/.
+screenshots-web:
+	./scripts/web.sh screenshots
 
 # The page's size, start-up and memory against a bare Qt program's page (not part of the tests).
 bench-web:

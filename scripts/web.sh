@@ -5,6 +5,7 @@
 # the tab's icon), built in build-wasm/ against Qt for the browser (scripts/qt_web.sh), with the tests.
 #   web.sh build   builds the page
 #   web.sh test    builds it, then runs the tests: the rules' tests under Node, the page in headless Chromium
+#   web.sh screenshots   builds it, then takes screenshots of every window in the page (screenshots/web/)
 #   web.sh bench   builds it, then measures it against a bare Qt program's page
 # Qt 6.8 and emscripten 3.1.69 are Debian 13's: on Debian 12 this runs in the Debian 13 root that
 # scripts/debian13.sh keeps, and the page is copied out of it.
@@ -16,8 +17,11 @@ azione=${1:-build}
 if [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ]; then
     esito=0
     scripts/debian13.sh -- "scripts/web.sh $azione" || esito=$?
-    rm -rf build-web
-    [ ! -d build-debian13/root/sidrella/build-web ] || cp -a build-debian13/root/sidrella/build-web build-web
+    for uscita in build-web screenshots/web; do
+        rm -rf "$uscita"
+        [ ! -d "build-debian13/root/sidrella/$uscita" ] || { mkdir -p "$(dirname "$uscita")" &&
+            cp -a "build-debian13/root/sidrella/$uscita" "$uscita"; }
+    done
     exit "$esito"
 fi
 
@@ -36,6 +40,10 @@ cp -a build-wasm/pagina build-web
 case $azione in
 build) ;;
 test) cd build-wasm && ctest --output-on-failure --timeout 600 ;;
-bench) python3 tools/web/banco_web.py build-web build-wasm/pavimento ;;
+screenshots) python3 tools/web/fotografie_web.py build-web build-wasm/tests/web/posti.js screenshots/web ;;
+bench)
+    cmake --build build-wasm --target pavimento_pagina
+    python3 tools/web/banco_web.py build-web build-wasm/pavimento
+    ;;
 *) echo "web.sh: unknown action $azione" >&2; exit 2 ;;
 esac

@@ -105,6 +105,10 @@ class Pagina:
             esito.append((n.get("role", {}).get("value", ""), n.get("name", {}).get("value", ""), proprieta, n))
         return esito
 
+    def dipinta(self):
+        """Waits until the browser has drawn two frames more: what Qt asked to paint before is on screen."""
+        self.browser.valuta("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+
     def schermata(self, percorso=None):
         """A PNG screenshot of the page; written to `percorso` if given. Returns its bytes."""
         dati = base64.b64decode(self.browser.invia("Page.captureScreenshot", format="png")["data"])
