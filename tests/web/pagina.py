@@ -109,6 +109,54 @@ class Pagina:
         """Waits until the browser has drawn two frames more: what Qt asked to paint before is on screen."""
         self.browser.valuta("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
 
+    def finestra_nel_lettore(self, titolo):
+        """What a screen reader reads of the window titled `titolo`: its node in the accessibility tree
+        (a dialog, an alert or a region named by the caption) and the nodes under it, as
+        (role, name, description, properties), in the tree's order; None if it is not there."""
+        nodi = self.browser.invia("Accessibility.getFullAXTree")["nodes"]
+        per_id = {n["nodeId"]: n for n in nodi}
+
+        def voce(n):
+            proprieta = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+            return (n.get("role", {}).get("value", ""), n.get("name", {}).get("value", ""),
+                    n.get("description", {}).get("value", ""), proprieta)
+
+        def sotto(n):
+            for figlio in n.get("childIds", []):
+                c = per_id.get(figlio)
+                if c is None:
+                    continue
+                if not c.get("ignored") and c.get("role", {}).get("value") not in ("generic", "InlineTextBox"):
+                    yield voce(c)
+                yield from sotto(c)
+
+        for n in nodi:
+            if (not n.get("ignored") and n.get("role", {}).get("value") in ("dialog", "alertdialog", "region")
+                    and n.get("name", {}).get("value") == titolo):
+                return [voce(n)] + list(sotto(n))
+        return None
+
+    def fuoco_nel_lettore(self):
+        """The control that the browser tells a screen reader has the focus: the focused node itself, or
+        the active descendant it names; as (role, name, description, properties), or None."""
+        nodi = self.browser.invia("Accessibility.getFullAXTree")["nodes"]
+        per_dom = {n.get("backendDOMNodeId"): n for n in nodi}
+        scelto = None
+        for n in nodi:
+            proprieta = {p["name"]: p["value"] for p in n.get("properties", [])}
+            if not proprieta.get("focused", {}).get("value"):
+                continue
+            # The document is marked focused too while the page has the keyboard: the innermost wins.
+            scelto = n
+            attivo = proprieta.get("activedescendant", {}).get("relatedNodes", [])
+            if attivo:
+                scelto = per_dom.get(attivo[0].get("backendDOMNodeId"), n)
+        if scelto is None:
+            return None
+        return (scelto.get("role", {}).get("value", ""), scelto.get("name", {}).get("value", ""),
+                scelto.get("description", {}).get("value", ""),
+                {p["name"]: p["value"].get("value") for p in scelto.get("properties", [])})
+
     def schermata(self, percorso=None):
         """A PNG screenshot of the page; written to `percorso` if given. Returns its bytes."""
         dati = base64.b64decode(self.browser.invia("Page.captureScreenshot", format="png")["data"])

@@ -4,7 +4,8 @@
 """Whole runs of the page in headless Chromium, with real key and mouse events.
 
 Usage: partita_web.py SCENARIO PAGE_FOLDER POSTI_JS
-  giuste        every answer right by mouse: 41 points and their comment, "Fine" ends the program
+  giuste        every answer right by mouse: 41 points and their comment, as a screen reader reads them;
+                "Fine" ends the program
   tastiera      by keyboard alone, every question left at "Non lo so": 0 points and their comment
   box           "OK !" with a name missing: the validation box, its text, Escape and Return close it
   secondi       a run through a wait: the seconds on the result against the wall clock
@@ -128,11 +129,18 @@ def giuste(partita, p):
         f = p.finestra_attiva() if n == 1 else p.attendi_finestra(titolo_domanda(n))
         p.clic_in(f, rx, ry)
         p.clic_in(f, ox, oy)
-    f = p.attendi_finestra(RISULTATO)
-    punti, secondi, commento = partita.leggi_risultato(f)
-    print(f"result: {punti} points in {secondi} s: {commento}")
-    verifica(punti == 41, f"the score is {punti}, not 41")
-    verifica(parole(commento) == parole(COMMENTO_41), f"not the comment of 41 points: {commento!r}")
+    p.attendi_finestra(RISULTATO)
+    # Read as a screen reader reads it: the score after its caption, the comment last.
+    def letto():
+        nodi = p.finestra_nel_lettore(RISULTATO)
+        testi = [n[1] for n in nodi or [] if n[0] == "StaticText"]
+        return ("Punteggio ottenuto:" in testi and testi[-1] != "Fine" and testi), testi
+
+    testi = attendi("the result in the accessibility tree", letto)
+    punti, commento = testi[testi.index("Punteggio ottenuto:") + 1], testi[-1]
+    print(f"result in the accessibility tree: {punti} points: {commento}")
+    verifica(punti == "41", f"the score is {punti}, not 41")
+    verifica(commento == COMMENTO_41, f"not the comment of 41 points: {commento!r}")
     partita.fine()
 
 
