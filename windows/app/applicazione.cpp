@@ -18,7 +18,6 @@
 #include <QLoggingCategory>
 #include <QPixmap>
 
-
 void prepara_applicazione(QApplication& app) {
     // Waited for at the end, before the first widget, which turns Qt's screen-reader bridge on. A running
     // registry answers within milliseconds even on a busy machine; half a second is what a hung one may

@@ -6,9 +6,49 @@
 #include "toolkit/specchio_pagina.h"
 
 #include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
 #include <QWindow>
 
 #include <emscripten/val.h>
+
+#include <string>
+
+namespace {
+
+// A window that loses its part of the page (every window passed is destroyed, see Finestra::nascondi)
+// gives back its canvas's pixels at once: the browser would otherwise keep them, a screenful each, until
+// its collector next runs, and the page's memory would grow by that much with every window passed.
+class TeleRese : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::PlatformSurface && o->isWindowType() &&
+            static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            const emscripten::val contenitore =
+                emscripten::val::global("document")
+                    .call<emscripten::val>("getElementById", std::string("qt-shadow-container"));
+            if (!contenitore.isNull() && !contenitore["shadowRoot"].isNull()) {
+                const auto id = "qt-window-" + std::to_string(static_cast<QWindow*>(o)->winId());
+                const emscripten::val finestra =
+                    contenitore["shadowRoot"].call<emscripten::val>("getElementById", id);
+                emscripten::val tela =
+                    finestra.isNull()
+                        ? finestra
+                        : finestra.call<emscripten::val>("querySelector", std::string("canvas"));
+                if (!tela.isNull()) {
+                    tela.set("width", emscripten::val(0));
+                    tela.set("height", emscripten::val(0));
+                }
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void prepara_pagina(QGuiApplication& app) {
     // Queued: a window is given the focus while Qt is still making it, before it has its title.
@@ -21,4 +61,5 @@ void prepara_pagina(QGuiApplication& app) {
         },
         Qt::QueuedConnection);
     rispecchia_le_finestre(app);
+    app.installEventFilter(new TeleRese(&app));
 }

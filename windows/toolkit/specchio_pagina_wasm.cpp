@@ -167,7 +167,8 @@ void aggiorna() {
         tastiera.call<void>("setAttribute", std::string("aria-activedescendant"), id_di(i).toStdString());
     else
         tastiera.call<void>("removeAttribute", std::string("aria-activedescendant"));
-    if (QGuiApplication::focusWindow() != nullptr && !val::global("document")["activeElement"].strictlyEquals(tastiera)) {
+    if (QGuiApplication::focusWindow() != nullptr &&
+        !val::global("document")["activeElement"].strictlyEquals(tastiera)) {
         val opzioni = val::object();
         opzioni.set("preventScroll", true);
         tastiera.call<void>("focus", opzioni);
