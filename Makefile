@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
 .PHONY: all run test test-debian13 package screenshots sanitize memcheck bench soak-wayland windows test-windows \
-	web test-web screenshots-web bench-web clean
+	web test-web screenshots-web bench-web test-under-load clean
 
 all:
 	./scripts/setup.sh
@@ -81,6 +81,11 @@ sanitize:
 	cmake --build build-sanitize --parallel "$$(nproc)"
 	cd build-sanitize && $(SANITIZZATORI) ctest --output-on-failure --timeout 600 -LE "pacchetto|wayland"
 	cd build-sanitize && $(SANITIZZATORI) ctest --output-on-failure --timeout 600 -L wayland
+
+# Every test, then every sanitizer test, with every core kept busy by stress-ng (not part of the tests:
+# a test that passes only on an idle machine fails here).
+test-under-load:
+	./scripts/sotto_carico.sh
 
 # A whole scripted run (welcome box, names, twenty questions, result, both message boxes) under valgrind.
 memcheck:

@@ -39,6 +39,8 @@ if [ -n "$web" ]; then
 fi
 if [ -n "$prove" ]; then
     pacchetti="$pacchetti xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev valgrind python3 lintian reuse man-db binutils imagemagick fontconfig"
+    # Busy processes for the tests under load (make test-under-load).
+    pacchetti="$pacchetti stress-ng"
     # The screen-reader tests: a private session bus, the AT-SPI bus and the client library readers use.
     pacchetti="$pacchetti dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi"
     # The Wayland tests: compositors (sway; KWin and mutter on their own session bus), real input (wtype;

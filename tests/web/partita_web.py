@@ -94,6 +94,15 @@ class Partita:
             self.p.tasto("Return")
         return self.p.attendi_finestra(RISULTATO)
 
+    def domande_giuste(self):
+        """From question 1 on screen, every question's right answer clicked, then its OK; returns the
+        result window."""
+        for n, rx, ry, ox, oy in self.posti:
+            f = self.p.finestra_attiva() if n == 1 else self.p.attendi_finestra(titolo_domanda(n))
+            self.p.clic_in(f, rx, ry)
+            self.p.clic_in(f, ox, oy)
+        return self.p.attendi_finestra(RISULTATO)
+
     def leggi_risultato(self, finestra):
         """The result window as a sighted user reads it (OCR of the page): score, seconds, comment. Read
         until the score and the seconds stand beside their captions: the window is painted in its own
@@ -125,11 +134,7 @@ def giuste(partita, p):
     partita.apri()
     partita.ai_nomi()
     partita.alla_domanda1()
-    for n, rx, ry, ox, oy in partita.posti:
-        f = p.finestra_attiva() if n == 1 else p.attendi_finestra(titolo_domanda(n))
-        p.clic_in(f, rx, ry)
-        p.clic_in(f, ox, oy)
-    p.attendi_finestra(RISULTATO)
+    partita.domande_giuste()
     # Read as a screen reader reads it: the score after its caption, the comment last.
     def letto():
         nodi = p.finestra_nel_lettore(RISULTATO)

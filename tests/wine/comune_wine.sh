@@ -42,20 +42,25 @@ angolo_di() {
 # The result window read back from the screen, as a sighted user reads it: a picture of the screen, read by
 # OCR (tesseract, Italian). (Through UI Automation, as a screen reader would, Wine 8's client stalls on Qt's
 # tree.) Sets `punteggio` and `tempo` to the figures after their captions, `commento` to the text below the
-# table, and `letto` to all that was read.
+# table, and `letto` to all that was read. The window is painted in its own time after it has become
+# active: it is read again until the score and the seconds stand beside their captions, for 30 s at most.
 leggi_risultato() {
-    sleep 1 # painted
-    local foto
+    local foto fine
     foto=$(mktemp --suffix=.png)
-    import -window root "$foto"
-    convert "$foto" -colorspace Gray -resize 300% "$foto"
-    letto=$(tesseract "$foto" - -l ita --psm 4 2>/dev/null)
+    fine=$(($(date +%s) + 30))
+    while :; do
+        import -window root "$foto"
+        convert "$foto" -colorspace Gray -resize 300% "$foto"
+        letto=$(tesseract "$foto" - -l ita --psm 4 2>/dev/null)
+        punteggio=$(sed -n 's/^Punteggio ottenuto: *\(-\{0,1\}\) *\([0-9][0-9]*\)$/\1\2/p' <<<"$letto")
+        tempo=$(sed -n 's/^Tempo impiegato: *\([0-9][0-9]*\) *Secondi$/\1/p' <<<"$letto")
+        [ -z "$punteggio" ] || [ -z "$tempo" ] || break
+        [ "$(date +%s)" -lt "$fine" ] || { rm -f "$foto"; errore "the result cannot be read; read: $letto"; }
+        sleep 0.2
+    done
     rm -f "$foto"
-    punteggio=$(sed -n 's/^Punteggio ottenuto: *\(-\{0,1\}\) *\([0-9][0-9]*\)$/\1\2/p' <<<"$letto")
-    tempo=$(sed -n 's/^Tempo impiegato: *\([0-9][0-9]*\) *Secondi$/\1/p' <<<"$letto")
     commento=$(sed -n '/^Punteggio massimo:/,$p' <<<"$letto" | tail -n +2 | tr '\n' ' ' | tr -s ' ' |
         sed 's/^ //; s/ $//')
-    [ -n "$punteggio" ] && [ -n "$tempo" ] || errore "the result cannot be read; read: $letto"
 }
 
 # The words of a text, without its punctuation: what OCR reads surely (it can take ".." for "...").

@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from pagina import Pagina  # noqa: E402
-from partita_web import RISULTATO, Partita, titolo_domanda  # noqa: E402
+from partita_web import Partita  # noqa: E402
 
 GIRI = int(os.environ.get("GIRI", "11"))
 POSTI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build-wasm", "tests", "web", "posti.js")
@@ -84,11 +84,7 @@ def memoria_sidrella(cartella):
         partita.apri()
         partita.ai_nomi()
         partita.alla_domanda1()
-        for n, rx, ry, ox, oy in partita.posti:
-            f = p.finestra_attiva() if n == 1 else p.attendi_finestra(titolo_domanda(n))
-            p.clic_in(f, rx, ry)
-            p.clic_in(f, ox, oy)
-        p.attendi_finestra(RISULTATO)
+        partita.domande_giuste()
         p.dipinta()
         return picco_renderer_kib()
 
