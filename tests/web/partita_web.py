@@ -69,7 +69,7 @@ class Partita:
 
     def ai_nomi(self):
         self.p.tasto("Return")
-        return self.p.attendi_finestra(DATI)
+        return self.massimizzata(self.p.attendi_finestra(DATI))
 
     def alla_domanda1(self, nome="Mario", cognome="Rossi"):
         """From the name entry to question 1 by keys, as a user goes: names, "OK !", "Inizia !!!"."""
@@ -78,9 +78,22 @@ class Partita:
         self.p.scrivi(cognome)
         self.p.tasto("Return")
         self.p.tasto("space")
-        self.p.attendi_finestra(INIZIO)
+        regole = self.p.attendi_finestra(INIZIO)
+        # Shown at its designed size (7620 × 5895 twips at 96 dpi), in the middle of the page.
+        verifica((round(regole["larghezza"]), round(regole["altezza"])) == (508, 393),
+                 f"the rules window's client area is {regole['larghezza']} × {regole['altezza']}, not 508 × 393")
+        centro_x, centro_y = regole["x"] + regole["larghezza"] / 2, regole["y"] + regole["altezza"] / 2
+        verifica(abs(centro_x - 640) <= 4 and abs(centro_y - 512) <= 32,
+                 f"the rules window is centred at ({centro_x}, {centro_y}), not in the page's middle")
         self.p.tasto("space")
-        return self.p.attendi_finestra(titolo_domanda(1))
+        return self.massimizzata(self.p.attendi_finestra(titolo_domanda(1)))
+
+    @staticmethod
+    def massimizzata(finestra):
+        """A window the design maximizes fills the page, but for the frame the page draws around it."""
+        verifica(finestra["larghezza"] >= 1280 - 16 and finestra["altezza"] >= 1024 - 48,
+                 f"{finestra['titolo']!r} is {finestra['larghezza']} × {finestra['altezza']} in a 1280 × 1024 page")
+        return finestra
 
     def domande_per_tastiera(self, da=1, prima_di_ok=None):
         """Every question from `da` left at "Non lo so", confirmed by keys; returns the result window."""
@@ -98,10 +111,10 @@ class Partita:
         """From question 1 on screen, every question's right answer clicked, then its OK; returns the
         result window."""
         for n, rx, ry, ox, oy in self.posti:
-            f = self.p.finestra_attiva() if n == 1 else self.p.attendi_finestra(titolo_domanda(n))
+            f = self.p.finestra_attiva() if n == 1 else self.massimizzata(self.p.attendi_finestra(titolo_domanda(n)))
             self.p.clic_in(f, rx, ry)
             self.p.clic_in(f, ox, oy)
-        return self.p.attendi_finestra(RISULTATO)
+        return self.massimizzata(self.p.attendi_finestra(RISULTATO))
 
     def leggi_risultato(self, finestra):
         """The result window as a sighted user reads it (OCR of the page): score, seconds, comment. Read

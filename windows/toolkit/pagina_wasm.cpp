@@ -3,6 +3,7 @@
 
 #include "toolkit/pagina.h"
 
+#include "toolkit/schermo_qt_wasm.h"
 #include "toolkit/specchio_pagina.h"
 
 #include <QGuiApplication>
@@ -24,25 +25,21 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::PlatformSurface && o->isWindowType() &&
-            static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType() ==
-                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
-            const emscripten::val contenitore =
-                emscripten::val::global("document")
-                    .call<emscripten::val>("getElementById", std::string("qt-shadow-container"));
-            if (!contenitore.isNull() && !contenitore["shadowRoot"].isNull()) {
-                const auto id = "qt-window-" + std::to_string(static_cast<QWindow*>(o)->winId());
-                const emscripten::val finestra =
-                    contenitore["shadowRoot"].call<emscripten::val>("getElementById", id);
-                emscripten::val tela =
-                    finestra.isNull()
-                        ? finestra
-                        : finestra.call<emscripten::val>("querySelector", std::string("canvas"));
-                if (!tela.isNull()) {
-                    tela.set("width", emscripten::val(0));
-                    tela.set("height", emscripten::val(0));
-                }
-            }
+        if (e->type() != QEvent::PlatformSurface || !o->isWindowType() ||
+            static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType() !=
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+            return false;
+        const emscripten::val schermo = schermo_di_qt();
+        if (schermo.isNull())
+            return false;
+        const auto id = "qt-window-" + std::to_string(static_cast<QWindow*>(o)->winId());
+        const emscripten::val finestra = schermo.call<emscripten::val>("getElementById", id);
+        if (finestra.isNull())
+            return false;
+        emscripten::val tela = finestra.call<emscripten::val>("querySelector", std::string("canvas"));
+        if (!tela.isNull()) {
+            tela.set("width", emscripten::val(0));
+            tela.set("height", emscripten::val(0));
         }
         return false;
     }

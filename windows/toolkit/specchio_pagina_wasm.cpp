@@ -3,6 +3,8 @@
 
 #include "toolkit/specchio_pagina.h"
 
+#include "toolkit/schermo_qt_wasm.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QTimer>
@@ -121,12 +123,11 @@ val radice() {
 // Qt's own mirror waits behind a hidden "Enable Screen Reader" button in each window's part of the page;
 // a screen reader would read it out and could press it. Hidden, it is neither.
 void nascondi_il_pulsante_di_qt() {
-    const val contenitore =
-        val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
-    if (contenitore.isNull() || contenitore["shadowRoot"].isNull())
+    const val schermo = schermo_di_qt();
+    if (schermo.isNull())
         return;
-    const val pulsanti = contenitore["shadowRoot"].call<val>(
-        "querySelectorAll", std::string("button.hidden-visually-read-by-screen-reader"));
+    const val pulsanti =
+        schermo.call<val>("querySelectorAll", std::string("button.hidden-visually-read-by-screen-reader"));
     for (int k = 0; k < pulsanti["length"].as<int>(); ++k)
         pulsanti[k].set("hidden", true);
 }
