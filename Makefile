@@ -31,7 +31,7 @@ test-windows:
 	./scripts/windows.sh test
 
 # The program as a web page, in build-web/ (any static web server can serve it); the first build also builds
-# Qt for the browser, about 25 minutes. On Debian 12 it is built in the Debian 13 root (as root).
+# Qt for the browser, 10 to 25 minutes. On Debian 12 it is built in the Debian 13 root (as root).
 web:
 	./scripts/web.sh build
 

@@ -7,7 +7,7 @@
 # so that its tools (moc, rcc, uic), run from the system's Qt, match it; Debian's own patches are not
 # applied, among them the one that keeps a static program from linking its platform plugin. Only what
 # the program and its tests use is built: Core, Gui, Widgets, Test and the browser's platform plugin, with
-# the image and text libraries Qt bundles, in about 25 minutes on 2 cores.
+# the image and text libraries Qt bundles, in 10 to 25 minutes on 2 cores.
 # The result is kept in the toolchain cache (scripts/cache.sh), named after Debian's Qt, emscripten and
 # this recipe, with what emscripten needs beside it: the layout of an emscripten SDK that Qt's CMake files
 # look for (emsdk/, over Debian's emscripten) and a writable cache of emscripten's system libraries
