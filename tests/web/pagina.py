@@ -20,6 +20,13 @@ TASTI = {
 }
 
 
+def voce(nodo):
+    """A node of the accessibility tree as a screen reader meets it: (role, name, description, properties)."""
+    proprieta = {p["name"]: p["value"].get("value") for p in nodo.get("properties", [])}
+    return (nodo.get("role", {}).get("value", ""), nodo.get("name", {}).get("value", ""),
+            nodo.get("description", {}).get("value", ""), proprieta)
+
+
 class Pagina:
     """One load of the page, with the browser and the server it needs; a context manager."""
 
@@ -94,17 +101,6 @@ class Pagina:
         """Waits until the page's title (the active window's caption) is `titolo`."""
         attendi(f"the page titled {titolo!r}", lambda: (self.titolo() == titolo, self.titolo()), secondi)
 
-    def albero(self):
-        """The accessibility tree's nodes that are not ignored, as (role, name, properties, node)."""
-        nodi = self.browser.invia("Accessibility.getFullAXTree")["nodes"]
-        esito = []
-        for n in nodi:
-            if n.get("ignored"):
-                continue
-            proprieta = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
-            esito.append((n.get("role", {}).get("value", ""), n.get("name", {}).get("value", ""), proprieta, n))
-        return esito
-
     def dipinta(self):
         """Waits until the browser has drawn two frames more: what Qt asked to paint before is on screen."""
         self.browser.valuta("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
@@ -115,11 +111,6 @@ class Pagina:
         (role, name, description, properties), in the tree's order; None if it is not there."""
         nodi = self.browser.invia("Accessibility.getFullAXTree")["nodes"]
         per_id = {n["nodeId"]: n for n in nodi}
-
-        def voce(n):
-            proprieta = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
-            return (n.get("role", {}).get("value", ""), n.get("name", {}).get("value", ""),
-                    n.get("description", {}).get("value", ""), proprieta)
 
         def sotto(n):
             for figlio in n.get("childIds", []):
@@ -153,9 +144,7 @@ class Pagina:
                 scelto = per_dom.get(attivo[0].get("backendDOMNodeId"), n)
         if scelto is None:
             return None
-        return (scelto.get("role", {}).get("value", ""), scelto.get("name", {}).get("value", ""),
-                scelto.get("description", {}).get("value", ""),
-                {p["name"]: p["value"].get("value") for p in scelto.get("properties", [])})
+        return voce(scelto)
 
     def schermata(self, percorso=None):
         """A PNG screenshot of the page; written to `percorso` if given. Returns its bytes."""
