@@ -33,9 +33,12 @@ if [ -n "$web" ]; then
     # Debian 13's emscripten and Qt's source (fetched with curl) built with Ninja, Qt's host tools from the
     # system's Qt; the faces and Qt's Italian strings that the page carries, found through fontconfig.
     pacchetti="$pacchetti emscripten ninja-build curl xz-utils fontconfig"
-    # The tests: the rules' tests under Node, the page in headless Chromium driven over its DevTools
-    # protocol (a WebSocket), a static server (Python's own), OCR to read the result off a screenshot.
-    pacchetti="$pacchetti nodejs chromium python3 python3-websocket tesseract-ocr tesseract-ocr-ita"
+    # The tests: the rules' tests under Node; the page in headless Chromium driven over its DevTools
+    # protocol and in headless Firefox over WebDriver BiDi (both a WebSocket), and in WebKitGTK's small
+    # browser through its WebDriver on a virtual X server; a static server (Python's own); OCR to read the
+    # screen, with ImageMagick to enlarge what it reads.
+    pacchetti="$pacchetti nodejs chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth"
+    pacchetti="$pacchetti python3 python3-websocket tesseract-ocr tesseract-ocr-ita imagemagick"
 fi
 if [ -n "$prove" ]; then
     pacchetti="$pacchetti xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev valgrind python3 lintian reuse man-db binutils imagemagick fontconfig"

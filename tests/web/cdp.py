@@ -6,6 +6,7 @@ Everything the web tests start is stopped when they end: the server on 127.0.0.1
 Chromium, with a profile folder of its own that is removed afterwards. Every wait has a deadline and, when
 it ends unmet, says what it waited for and what it last saw.
 """
+import base64
 import functools
 import http.server
 import json
@@ -17,33 +18,9 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 import urllib.request
 
-import websocket
-
-
-class Fallimento(Exception):
-    """A check that did not hold: the test fails with its message."""
-
-
-def attendi(descrizione, condizione, secondi=20, passo=0.05):
-    """Calls `condizione` until it returns something true, and returns that; fails after `secondi`.
-
-    `condizione` may return (value, seen): value decides, seen is what a failure tells."""
-    limite = time.monotonic() + secondi
-    visto = None
-    while True:
-        esito = condizione()
-        if isinstance(esito, tuple):
-            esito, visto = esito
-        else:
-            visto = esito
-        if esito:
-            return esito
-        if time.monotonic() > limite:
-            raise Fallimento(f"waited {secondi} s for {descrizione}; last seen: {visto!r}")
-        time.sleep(passo)
+from comune import Canale, Fallimento, attendi, ferma  # noqa: F401 (the tests take the first two from here)
 
 
 class _Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
@@ -79,11 +56,46 @@ class Sito:
         self._server.server_close()
 
 
-class Chromium:
-    """A headless Chromium and one page of it, reached over the DevTools protocol."""
+# Keys by their DOM name: the code of the key and the Windows key code that Chromium's events carry, and the
+# text a press types.
+_TASTI = {
+    "Enter": ("Enter", 13, "\r"),
+    "Escape": ("Escape", 27, None),
+    "Tab": ("Tab", 9, None),
+    "Space": ("Space", 32, " "),
+    "ArrowDown": ("ArrowDown", 40, None),
+    "ArrowUp": ("ArrowUp", 38, None),
+    "ArrowLeft": ("ArrowLeft", 37, None),
+    "ArrowRight": ("ArrowRight", 39, None),
+    "Backspace": ("Backspace", 8, None),
+    "F5": ("F5", 116, None),
+}
+_MAIUSCOLO = 8  # the Shift modifier's bit in Input.dispatchKeyEvent
 
-    def __init__(self, larghezza=1280, altezza=1024, argomenti=()):
+
+class Chromium:
+    """A headless Chromium and one page of it, reached over the DevTools protocol.
+
+    The same calls as the other engines' drivers (firefox.py, webkit.py): naviga, ricarica, valuta, premi,
+    scrivi, clic, tocca, dimensioni, schermata, preliminare, chiudi; `errori` and `richieste` as the page
+    met them. `mobile` emulates a phone's or tablet's screen (its viewport, its density `rapporto`), and
+    `tocco` its touch screen."""
+
+    nome = "chromium"
+
+    def __init__(self, larghezza=1280, altezza=1024, argomenti=(), rapporto=1, mobile=False, tocco=False):
         self._profilo = tempfile.mkdtemp(prefix="sidrella-chromium-")
+        self._processo = None
+        self._canale = None
+        self.errori = []  # exceptions the page did not catch
+        self.richieste = []  # every address the page asked for
+        try:
+            self._avvia(larghezza, altezza, argomenti, rapporto, mobile, tocco)
+        except BaseException:
+            self.chiudi()  # a browser that did not start leaves neither a process nor its profile
+            raise
+
+    def _avvia(self, larghezza, altezza, argomenti, rapporto, mobile, tocco):
         self._processo = subprocess.Popen(
             [os.environ.get("CHROMIUM", "chromium"), "--headless", "--no-sandbox", "--disable-gpu",
              "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
@@ -93,21 +105,16 @@ class Chromium:
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         porta = self._file_porta()
         self._eventi = queue.Queue()
-        self._risposte = {}
-        self._id = 0
-        self._condizione = threading.Condition()
         with urllib.request.urlopen(f"http://127.0.0.1:{porta}/json/list", timeout=30) as risposta:
             bersagli = json.load(risposta)
         pagina = next(b for b in bersagli if b["type"] == "page")
-        self._ws = websocket.create_connection(pagina["webSocketDebuggerUrl"], timeout=60,
-                                               suppress_origin=True)
-        self._lettore = threading.Thread(target=self._leggi, daemon=True)
-        self._lettore.start()
-        self.errori = []  # exceptions the page did not catch, and its console's errors
+        self._canale = Canale(pagina["webSocketDebuggerUrl"], self._evento, "Chromium")
         for dominio in ("Page", "Runtime", "Network", "Accessibility", "DOM"):
             self.invia(f"{dominio}.enable")
-        self.invia("Emulation.setDeviceMetricsOverride", width=larghezza, height=altezza,
-                   deviceScaleFactor=1, mobile=False)
+        self._mobile = mobile
+        self.dimensioni(larghezza, altezza, rapporto)
+        if tocco:
+            self.invia("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 
     def _file_porta(self):
         percorso = os.path.join(self._profilo, "DevToolsActivePort")
@@ -124,31 +131,16 @@ class Chromium:
 
         return attendi("chromium's DevTools port", pronta, 30)
 
-    def _leggi(self):
-        while True:
-            try:
-                messaggio = json.loads(self._ws.recv())
-            except Exception:  # the connection closed: the browser is ending
-                return
-            if "id" in messaggio:
-                with self._condizione:
-                    self._risposte[messaggio["id"]] = messaggio
-                    self._condizione.notify_all()
-            else:
-                if messaggio["method"] == "Runtime.exceptionThrown":
-                    self.errori.append(messaggio["params"]["exceptionDetails"])
-                self._eventi.put(messaggio)
+    def _evento(self, messaggio):
+        if messaggio["method"] == "Runtime.exceptionThrown":
+            self.errori.append(str(messaggio["params"]["exceptionDetails"]))
+        elif messaggio["method"] == "Network.requestWillBeSent":
+            self.richieste.append(messaggio["params"]["request"]["url"])
+        self._eventi.put(messaggio)
 
     def invia(self, metodo, secondi=60, **parametri):
         """Sends one command and returns its result; fails on a protocol error."""
-        with self._condizione:
-            self._id += 1
-            numero = self._id
-        self._ws.send(json.dumps({"id": numero, "method": metodo, "params": parametri}))
-        with self._condizione:
-            if not self._condizione.wait_for(lambda: numero in self._risposte, secondi):
-                raise Fallimento(f"no answer to {metodo} in {secondi} s")
-            risposta = self._risposte.pop(numero)
+        risposta = self._canale.invia(metodo, secondi, parametri)
         if "error" in risposta:
             raise Fallimento(f"{metodo}: {risposta['error']}")
         return risposta.get("result", {})
@@ -169,14 +161,76 @@ class Chromium:
             raise Fallimento(f"{espressione}: {esito['exceptionDetails']}")
         return esito["result"].get("value")
 
+    # ---- the calls every engine's driver answers ----------------------------------------------------
+
+    def naviga(self, indirizzo):
+        self.invia("Page.navigate", url=indirizzo)
+
+    def ricarica(self):
+        self.invia("Page.reload", ignoreCache=True)
+
+    def premi(self, chiave, maiuscolo=False):
+        """One key pressed and released, Shift held around it if `maiuscolo`."""
+        codice, vk, testo = _TASTI[chiave]
+        modificatori = _MAIUSCOLO if maiuscolo else 0
+        if maiuscolo:
+            self.invia("Input.dispatchKeyEvent", type="rawKeyDown", key="Shift", code="ShiftLeft",
+                       windowsVirtualKeyCode=16, modifiers=modificatori)
+        giu = dict(type="keyDown" if testo else "rawKeyDown", key=chiave if chiave != "Space" else " ",
+                   code=codice, windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk, modifiers=modificatori)
+        if testo:
+            giu["text"] = testo
+        self.invia("Input.dispatchKeyEvent", **giu)
+        self.invia("Input.dispatchKeyEvent", **{**giu, "type": "keyUp", "text": ""})
+        if maiuscolo:
+            self.invia("Input.dispatchKeyEvent", type="keyUp", key="Shift", code="ShiftLeft",
+                       windowsVirtualKeyCode=16)
+
+    def scrivi(self, testo):
+        """Types `testo` key by key, as a keyboard with a key for each of its characters."""
+        for c in testo:
+            codice = f"Key{c.upper()}" if c.isascii() and c.isalpha() else ""
+            vk = ord(c.upper()) if c.isascii() and c.isalnum() else 0
+            self.invia("Input.dispatchKeyEvent", type="keyDown", key=c, code=codice, text=c,
+                       windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
+            self.invia("Input.dispatchKeyEvent", type="keyUp", key=c, code=codice,
+                       windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
+
+    def clic(self, x, y):
+        """A left click at (x, y) of the page, the pointer moved there first."""
+        self.invia("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        for tipo in ("mousePressed", "mouseReleased"):
+            self.invia("Input.dispatchMouseEvent", type=tipo, x=x, y=y, button="left", clickCount=1)
+
+    def tocca(self, x, y):
+        """A finger's tap at (x, y) of the page."""
+        self.invia("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.invia("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def dimensioni(self, larghezza, altezza, rapporto=1):
+        """The page's size in CSS pixels and its device pixel ratio, as a screen of that size gives them."""
+        orientamento = ({"type": "portraitPrimary", "angle": 0} if altezza >= larghezza
+                        else {"type": "landscapePrimary", "angle": 90})
+        self.invia("Emulation.setDeviceMetricsOverride", width=larghezza, height=altezza,
+                   deviceScaleFactor=rapporto, mobile=self._mobile, screenWidth=larghezza,
+                   screenHeight=altezza, screenOrientation=orientamento)
+
+    def schermata(self, x=None, y=None, larghezza=None, altezza=None):
+        """A PNG of the page, or of a part of it, at the screen's density."""
+        parametri = {"format": "png"}
+        if x is not None:
+            parametri["clip"] = dict(x=x, y=y, width=larghezza, height=altezza, scale=1)
+        return base64.b64decode(self.invia("Page.captureScreenshot", **parametri)["data"])
+
+    def preliminare(self, sorgente):
+        """Script run in every document the page loads from now on, before the page's own."""
+        self.invia("Page.addScriptToEvaluateOnNewDocument", source=sorgente)
+
     def chiudi(self):
+        """Ends the browser and removes its profile; safe to call twice."""
         try:
-            self._ws.close()
+            if self._canale is not None:
+                self._canale.chiudi()
         finally:
-            self._processo.terminate()
-            try:
-                self._processo.wait(10)
-            except subprocess.TimeoutExpired:
-                self._processo.kill()
-                self._processo.wait()
+            ferma(self._processo)
             shutil.rmtree(self._profilo, ignore_errors=True)

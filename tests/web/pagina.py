@@ -1,23 +1,40 @@
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The quiz's page as a user meets it: loaded in headless Chromium, read through the browser's
-accessibility tree (what a screen reader gets) and its screenshots, driven with real key and mouse events.
+"""The quiz's page as a user meets it: loaded in a browser (headless Chromium, Firefox or WebKit), read
+from its screen (OCR) and, in Chromium, through its accessibility tree (what a screen reader gets), driven
+with real key, mouse and touch events.
 """
-import base64
 import subprocess
 import time
 
 from cdp import Chromium, Fallimento, Sito, attendi
 
-# Keys as the DevTools protocol sends them: key, code, Windows key code, the text a press types.
+# The keys the tests press, by the names they use, as the drivers name them: (key, Shift held).
 TASTI = {
-    "Return": ("Enter", "Enter", 13, "\r"),
-    "Escape": ("Escape", "Escape", 27, None),
-    "Tab": ("Tab", "Tab", 9, None),
-    "space": (" ", "Space", 32, " "),
-    "Down": ("ArrowDown", "ArrowDown", 40, None),
-    "Up": ("ArrowUp", "ArrowUp", 38, None),
+    "Return": ("Enter", False),
+    "Escape": ("Escape", False),
+    "Tab": ("Tab", False),
+    "ShiftTab": ("Tab", True),
+    "space": ("Space", False),
+    "Down": ("ArrowDown", False),
+    "Up": ("ArrowUp", False),
+    "F5": ("F5", False),
 }
+
+MOTORI = ("chromium", "firefox", "webkit")
+
+
+def browser(motore, **opzioni):
+    """A browser of the engine `motore`, started with `opzioni` (see its driver)."""
+    if motore == "chromium":
+        return Chromium(**opzioni)
+    if motore == "firefox":
+        from firefox import Firefox
+        return Firefox(**opzioni)
+    if motore == "webkit":
+        from webkit import WebKit
+        return WebKit(**opzioni)
+    raise ValueError(f"no browser engine {motore!r}")
 
 
 def voce(nodo):
@@ -30,10 +47,11 @@ def voce(nodo):
 class Pagina:
     """One load of the page, with the browser and the server it needs; a context manager."""
 
-    def __init__(self, cartella, **opzioni):
+    def __init__(self, cartella, motore="chromium", **opzioni):
         self.sito = Sito(cartella)
+        self.motore = motore
         try:
-            self.browser = Chromium(**opzioni)
+            self.browser = browser(motore, **opzioni)
         except BaseException:
             self.sito.chiudi()
             raise
@@ -48,10 +66,10 @@ class Pagina:
             self.sito.chiudi()
 
     def apri(self):
-        self.browser.invia("Page.navigate", url=self.sito.indirizzo)
+        self.browser.naviga(self.sito.indirizzo)
 
     def ricarica(self):
-        self.browser.invia("Page.reload", ignoreCache=True)
+        self.browser.ricarica()
 
     # ---- what the page shows ------------------------------------------------------------------------
 
@@ -64,12 +82,18 @@ class Pagina:
             f => f.style.display !== 'none' && !f.classList.contains('inactive'));
         if (attive.length !== 1) return null;
         const tela = attive[0].querySelector('canvas').getBoundingClientRect();
+        const cornice = attive[0].getBoundingClientRect();
+        // How large one of the program's pixels is in the page: 1 unless the page is too small for it.
+        const scala = parseFloat(document.getElementById('qt-shadow-container').style
+            .getPropertyValue('--sidrella-scala')) || 1;
         return {id: attive[0].id, titolo: document.title, x: tela.x, y: tela.y,
-                larghezza: tela.width, altezza: tela.height};
+                larghezza: tela.width, altezza: tela.height, scala: scala,
+                cornice: [cornice.left, cornice.top, cornice.right, cornice.bottom]};
     })()"""
 
     def finestra_attiva(self):
-        """The active window: its element's id, the page's title, its client area in the page."""
+        """The active window: its element's id, the page's title, its client area in the page, the size of
+        one of the program's pixels there (scala), and its frame's edges in the page (cornice)."""
         return self.browser.valuta(self._FINESTRA_ATTIVA)
 
     def attendi_finestra(self, titolo, secondi=30):
@@ -148,51 +172,51 @@ class Pagina:
 
     def schermata(self, percorso=None):
         """A PNG screenshot of the page; written to `percorso` if given. Returns its bytes."""
-        dati = base64.b64decode(self.browser.invia("Page.captureScreenshot", format="png")["data"])
+        dati = self.browser.schermata()
         if percorso:
             with open(percorso, "wb") as f:
                 f.write(dati)
         return dati
 
     def leggi(self, finestra):
-        """What a window's client area shows, read as a sighted user reads it: a picture of it at three
-        times its size, read by OCR (tesseract, Italian)."""
-        ritaglio = dict(x=finestra["x"], y=finestra["y"], width=finestra["larghezza"],
-                        height=finestra["altezza"], scale=3)
-        png = base64.b64decode(self.browser.invia("Page.captureScreenshot", format="png", clip=ritaglio)["data"])
-        return subprocess.run(["tesseract", "-", "-", "-l", "ita", "--psm", "4"], input=png,
+        """What a window's client area shows, read as a sighted user reads it: a picture of it, three times
+        as large as a 96-dpi screen shows it, read by OCR (tesseract, Italian)."""
+        png = self.browser.schermata(finestra["x"], finestra["y"], finestra["larghezza"], finestra["altezza"])
+        ingrandito = subprocess.run(["convert", "png:-", "-resize", f"{round(3 * finestra['larghezza'])}x", "png:-"],
+                                    input=png, capture_output=True, check=True).stdout
+        return subprocess.run(["tesseract", "-", "-", "-l", "ita", "--psm", "4"], input=ingrandito,
                               capture_output=True, check=True).stdout.decode()
 
     # ---- real input ---------------------------------------------------------------------------------
 
     def tasto(self, nome):
-        chiave, codice, vk, testo = TASTI[nome]
-        giu = dict(type="keyDown", key=chiave, code=codice, windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
-        if testo:
-            giu["text"] = testo
-        self.browser.invia("Input.dispatchKeyEvent", **giu)
-        self.browser.invia("Input.dispatchKeyEvent", type="keyUp", key=chiave, code=codice,
-                           windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
+        chiave, maiuscolo = TASTI[nome]
+        self.browser.premi(chiave, maiuscolo)
 
     def scrivi(self, testo):
-        """Types `testo` key by key (letters only)."""
-        for c in testo:
-            codice = "Key" + c.upper()
-            vk = ord(c.upper())
-            self.browser.invia("Input.dispatchKeyEvent", type="keyDown", key=c, code=codice, text=c,
-                               windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
-            self.browser.invia("Input.dispatchKeyEvent", type="keyUp", key=c, code=codice,
-                               windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
+        """Types `testo` key by key."""
+        self.browser.scrivi(testo)
 
     def clic(self, x, y):
         """A left click at (x, y) of the page, the pointer moved there first."""
-        self.browser.invia("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
-        for tipo in ("mousePressed", "mouseReleased"):
-            self.browser.invia("Input.dispatchMouseEvent", type=tipo, x=x, y=y, button="left", clickCount=1)
+        self.browser.clic(x, y)
+
+    def tocca(self, x, y):
+        """A finger's tap at (x, y) of the page."""
+        self.browser.tocca(x, y)
+
+    @staticmethod
+    def nella_pagina(finestra, x, y):
+        """Where (x, y) of a window's client area, in the program's pixels (96 dpi), stands in the page."""
+        return finestra["x"] + x * finestra["scala"], finestra["y"] + y * finestra["scala"]
 
     def clic_in(self, finestra, x, y):
         """A click at (x, y) of a window's client area, in the program's pixels (96 dpi)."""
-        self.clic(finestra["x"] + x, finestra["y"] + y)
+        self.clic(*self.nella_pagina(finestra, x, y))
+
+    def tocca_in(self, finestra, x, y):
+        """A tap at (x, y) of a window's client area, in the program's pixels (96 dpi)."""
+        self.tocca(*self.nella_pagina(finestra, x, y))
 
 
 def dopo(secondi):
@@ -200,4 +224,4 @@ def dopo(secondi):
     time.sleep(secondi)
 
 
-__all__ = ["Pagina", "Fallimento", "attendi", "dopo"]
+__all__ = ["Pagina", "Fallimento", "attendi", "dopo", "MOTORI"]

@@ -1,19 +1,23 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Whole runs of the page in headless Chromium, with real key and mouse events.
+"""Whole runs of the page in a browser (Chromium, Firefox or WebKit), with real key and mouse events.
 
-Usage: partita_web.py SCENARIO PAGE_FOLDER POSTI_JS
-  giuste        every answer right by mouse: 41 points and their comment, as a screen reader reads them;
-                "Fine" ends the program
-  tastiera      by keyboard alone, every question left at "Non lo so": 0 points and their comment
+Usage: partita_web.py SCENARIO ENGINE PAGE_FOLDER POSTI_JS
+  giuste        every answer right by mouse: 41 points and their comment, as the screen shows them (and, in
+                Chromium, as a screen reader reads them); "Fine" ends the program
+  tastiera      by keyboard alone, Shift+Tab included, every question left at "Non lo so": 0 points and their
+                comment
   box           "OK !" with a name missing: the validation box, its text, Escape and Return close it
   secondi       a run through a wait: the seconds on the result against the wall clock
   riservatezza  a whole run asks for nothing but the page's own files and stores nothing
   ricarica      a reload in the middle of a run starts a new run at the welcome box
   uscita        "Uscita", and a close through a window's frame, end the program: the page says so
   senza_wasm    a browser without WebAssembly gets a plain message
-POSTI_JS is the tool that prints where each question's right answer and OK stand (run by Node).
+  politica      the browser itself refuses what the page's policy forbids: a request to another address, a
+                script from elsewhere, code made from a string
+ENGINE is chromium, firefox or webkit. POSTI_JS is the tool that prints where each question's right answer
+and OK stand (run by Node).
 """
 import os
 import re
@@ -22,6 +26,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Sito  # noqa: E402
 from pagina import Fallimento, Pagina, attendi  # noqa: E402
 
 BENVENUTO = "Sidrella di astronomia"
@@ -101,7 +106,10 @@ class Partita:
             if n > da:
                 self.p.attendi_finestra(titolo_domanda(n))
             if n == 4:
-                self.p.tasto("Tab")  # domanda4 opens with the focus on "Non lo so"
+                self.p.tasto("ShiftTab")  # domanda4 opens with the focus on "Non lo so", after OK
+            elif n == 5:
+                self.p.tasto("Tab")  # away from OK and back
+                self.p.tasto("ShiftTab")
             if n == 20 and prima_di_ok:
                 prima_di_ok()
             self.p.tasto("Return")
@@ -129,6 +137,8 @@ class Partita:
 
         letto, punti, tempo = attendi("the result window to show its score and seconds", leggibile)
         coda = letto.split("Punteggio massimo:", 1)[-1].split("\n", 1)[-1]
+        # On a small screen OCR may take the "Fine" button below for the comment's last word.
+        coda = re.sub(r"\s*\bFine\s*$", "", coda)
         return int(punti.group(1) + punti.group(2).replace("O", "0")), int(tempo.group(1)), " ".join(coda.split())
 
     def attendi_fine(self):
@@ -147,18 +157,23 @@ def giuste(partita, p):
     partita.apri()
     partita.ai_nomi()
     partita.alla_domanda1()
-    partita.domande_giuste()
-    # Read as a screen reader reads it: the score after its caption, the comment last.
-    def letto():
-        nodi = p.finestra_nel_lettore(RISULTATO)
-        testi = [n[1] for n in nodi or [] if n[0] == "StaticText"]
-        return ("Punteggio ottenuto:" in testi and testi[-1] != "Fine" and testi), testi
+    f = partita.domande_giuste()
+    punti, secondi, commento = partita.leggi_risultato(f)
+    print(f"result on the screen: {punti} points in {secondi} s: {commento}")
+    verifica(punti == 41, f"the score is {punti}, not 41")
+    verifica(parole(commento) == parole(COMMENTO_41), f"not the comment of 41 points: {commento!r}")
+    if p.motore == "chromium":
+        # Read as a screen reader reads it: the score after its caption, the comment last.
+        def letto():
+            nodi = p.finestra_nel_lettore(RISULTATO)
+            testi = [n[1] for n in nodi or [] if n[0] == "StaticText"]
+            return ("Punteggio ottenuto:" in testi and testi[-1] != "Fine" and testi), testi
 
-    testi = attendi("the result in the accessibility tree", letto)
-    punti, commento = testi[testi.index("Punteggio ottenuto:") + 1], testi[-1]
-    print(f"result in the accessibility tree: {punti} points: {commento}")
-    verifica(punti == "41", f"the score is {punti}, not 41")
-    verifica(commento == COMMENTO_41, f"not the comment of 41 points: {commento!r}")
+        testi = attendi("the result in the accessibility tree", letto)
+        punti, commento = testi[testi.index("Punteggio ottenuto:") + 1], testi[-1]
+        print(f"result in the accessibility tree: {punti} points: {commento}")
+        verifica(punti == "41", f"the tree says {punti} points, not 41")
+        verifica(commento == COMMENTO_41, f"not the comment of 41 points in the tree: {commento!r}")
     partita.fine()
 
 
@@ -219,28 +234,31 @@ def secondi(partita, p):
 
 
 def riservatezza(partita, p):
-    p.browser.eventi()
     partita.apri()
     partita.ai_nomi()
     partita.alla_domanda1()
     partita.domande_per_tastiera()
     partita.fine()
-    propri = {"", "index.html", "sidrella.js", "qtloader.js", "sidrella.wasm", "sidrella.png"}
-    # What went to a server: a data: address (the frame's own icons) holds its content and asks nothing.
-    chiesti = [e["params"]["request"]["url"] for e in p.browser.eventi()
-               if e["method"] == "Network.requestWillBeSent" and not e["params"]["request"]["url"].startswith("data:")]
+    propri = {"", "index.html", "pagina.js", "pagina.css", "sidrella.js", "qtloader.js", "sidrella.wasm",
+              "sidrella.png"}
+    # What went to a server: a data: address (the frame's own icons) holds its content and asks nothing,
+    # and about:blank is the browser's own empty tab.
+    chiesti = [u for u in p.browser.richieste if not u.startswith(("data:", "about:"))]
     estranei = [u for u in chiesti if not (u.startswith(p.sito.indirizzo) and u[len(p.sito.indirizzo):] in propri)]
     verifica(chiesti and not estranei, f"requests beyond the page's own files: {estranei} (of {chiesti})")
+    # The server's own log, whatever the browser tells.
+    serviti = {r.split("?")[0].lstrip("/") for r in p.sito.richieste}
+    verifica(serviti <= propri, f"the server was asked for {sorted(serviti - propri)}")
     print(f"requested: {sorted(set(u[len(p.sito.indirizzo):] or '/' for u in chiesti))}")
-    origine = p.sito.indirizzo.rstrip("/")
-    biscotti = p.browser.invia("Storage.getCookies")["cookies"]
-    verifica(not biscotti, f"cookies written: {biscotti}")
     scritto = p.browser.valuta("""(async () => ({
-        locale: localStorage.length, sessione: sessionStorage.length,
+        biscotti: document.cookie.length, locale: localStorage.length, sessione: sessionStorage.length,
         basi: (await indexedDB.databases()).length, cache: (await caches.keys()).length }))()""")
     verifica(not any(scritto.values()), f"storage written: {scritto}")
-    uso = p.browser.invia("Storage.getUsageAndQuota", origin=origine)
-    verifica(uso["usage"] == 0, f"the origin stores {uso['usage']} bytes: {uso['usageBreakdown']}")
+    if p.motore == "chromium":
+        biscotti = p.browser.invia("Storage.getCookies")["cookies"]
+        verifica(not biscotti, f"cookies written: {biscotti}")
+        uso = p.browser.invia("Storage.getUsageAndQuota", origin=p.sito.indirizzo.rstrip("/"))
+        verifica(uso["usage"] == 0, f"the origin stores {uso['usage']} bytes: {uso['usageBreakdown']}")
     print("no cookie, no storage of any kind written")
 
 
@@ -263,7 +281,7 @@ def uscita(partita, p):
     # A window's frame: the start window is the one shown at its normal size, with the page's own
     # frame around it; its close button ends the program as "Uscita" does.
     p.ricarica()
-    partita.apri()
+    p.attendi_finestra(BENVENUTO, 60)
     partita.ai_nomi()
     p.scrivi("Mario")
     p.tasto("Return")
@@ -283,31 +301,76 @@ def uscita(partita, p):
 
 def senza_wasm(_partita, p):
     # As a browser without WebAssembly: the page's scripts find no WebAssembly object.
-    p.browser.invia("Page.addScriptToEvaluateOnNewDocument", source="delete globalThis.WebAssembly;")
+    p.browser.preliminare("delete globalThis.WebAssembly;")
     p.apri()
     attendi("the page to say that the browser cannot run the program",
             lambda: ("non può eseguire" in (p.testo_di_stato() or ""), p.testo_di_stato()))
     print(p.testo_di_stato())
 
 
-SCENARI = {f.__name__: f for f in (giuste, tastiera, box, secondi, riservatezza, ricarica, uscita, senza_wasm)}
+def politica(partita, p):
+    """Forbidden things tried from inside the running page, each refused by the browser and reported as a
+    breach of the page's policy: a request to another address, a script from elsewhere, code made from a
+    string."""
+    partita.apri()
+    altrove = Sito(os.path.dirname(os.path.abspath(__file__)))
+    try:
+        esito = p.browser.valuta(f"""(async () => {{
+            const violazioni = [];
+            document.addEventListener('securitypolicyviolation', e => violazioni.push(e.violatedDirective));
+            const esiti = {{}};
+            try {{ await fetch('{altrove.indirizzo}cdp.py'); esiti.fetch = 'served'; }}
+            catch (e) {{ esiti.fetch = 'refused'; }}
+            esiti.script = await new Promise(fatto => {{
+                const s = document.createElement('script');
+                s.src = '{altrove.indirizzo}pagina.py';
+                s.onload = () => fatto('loaded');
+                s.onerror = () => fatto('refused');
+                document.head.appendChild(s);
+            }});
+            try {{ eval('1'); esiti.eval = 'ran'; }} catch (e) {{ esiti.eval = 'refused'; }}
+            // The reports are delivered after the refusals: waited for, for at most 10 s.
+            const limite = performance.now() + 10000;
+            const riportate = () => ['connect-src', 'script-src'].every(d => violazioni.some(v => v.startsWith(d)));
+            while (!riportate() && performance.now() < limite)
+                await new Promise(fatto => setTimeout(fatto, 50));
+            esiti.violazioni = violazioni.map(v => v.split('-')[0]).sort();
+            return esiti; }})()""")
+        print(f"from inside the page: {esito}")
+        verifica(esito["fetch"] == "refused" and esito["script"] == "refused" and esito["eval"] == "refused",
+                 f"the browser let through what the page forbids: {esito}")
+        verifica(not altrove.richieste, f"the other address was asked for {altrove.richieste}")
+        verifica({"connect", "script"} <= set(esito["violazioni"]),
+                 f"the refusals were not reported as breaches of the policy: {esito['violazioni']}")
+    finally:
+        altrove.chiudi()
+    # The program itself runs whole under the policy.
+    partita.ai_nomi()
+    print("a request elsewhere, a script from elsewhere and eval were refused; the program runs")
+
+
+SCENARI = {f.__name__: f for f in (giuste, tastiera, box, secondi, riservatezza, ricarica, uscita, senza_wasm,
+                                   politica)}
 
 
 def main():
-    scenario, cartella, posti = sys.argv[1:4]
-    with Pagina(cartella) as p:
+    scenario, motore, cartella, posti = sys.argv[1:5]
+    with Pagina(cartella, motore) as p:
         try:
             SCENARI[scenario](Partita(p, posti), p)
-            verifica(not p.browser.errori, f"the page threw: {p.browser.errori}")
+            # What the policy's test provokes on purpose, the browser may log as an error.
+            errori = [e for e in p.browser.errori
+                      if not (scenario == "politica" and "Content-Security-Policy" in e)]
+            verifica(not errori, f"the page threw: {errori}")
         except Fallimento as e:
-            foto = os.path.abspath(f"{scenario}_fallito.png")
+            foto = os.path.abspath(f"{scenario}_{motore}_fallito.png")
             try:
                 p.schermata(foto)
             except Fallimento:
                 foto = "none"
             print(f"FAIL: {e}\n(the page then: {foto}; the page's title {p.titolo()!r})", file=sys.stderr)
             sys.exit(1)
-    print(f"{scenario}: passed")
+    print(f"{scenario} in {motore}: passed")
 
 
 if __name__ == "__main__":

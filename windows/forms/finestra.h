@@ -29,6 +29,8 @@ public:
 
     int volte_mostrata() const { return m_volte_mostrata; }
     QSize client_progettato() const { return m_client; }
+    // The size the design gives the window, whatever size it is shown at (maximized, it is larger).
+    QSize sizeHint() const override { return m_client; }
 
 protected:
     // Closing through the frame (close button, Alt+F4, system menu) ends the program, as its own

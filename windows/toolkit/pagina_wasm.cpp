@@ -3,10 +3,12 @@
 
 #include "toolkit/pagina.h"
 
+#include "toolkit/adatta_pagina.h"
 #include "toolkit/schermo_qt_wasm.h"
 #include "toolkit/specchio_pagina.h"
 
 #include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
 
@@ -45,6 +47,22 @@ protected:
     }
 };
 
+// A phone's or tablet's on-screen keyboard comes up for a text box, and only for it: Qt hands its keyboard
+// element the focus whatever control has it, and a text input given the focus would call the on-screen
+// keyboard up for a button or an answer too.
+void tastiera_su_schermo(QObject* fuoco) {
+    emscripten::val tastiera = input_di_qt();
+    if (tastiera.isUndefined())
+        return;
+    bool testo = false;
+    if (fuoco != nullptr) {
+        QInputMethodQueryEvent domanda(Qt::ImEnabled);
+        QCoreApplication::sendEvent(fuoco, &domanda);
+        testo = domanda.value(Qt::ImEnabled).toBool();
+    }
+    tastiera.call<void>("setAttribute", std::string("inputmode"), std::string(testo ? "text" : "none"));
+}
+
 } // namespace
 
 void prepara_pagina(QGuiApplication& app) {
@@ -57,6 +75,9 @@ void prepara_pagina(QGuiApplication& app) {
             // between two windows the title stays until the next one is active
         },
         Qt::QueuedConnection);
+    tastiera_su_schermo(nullptr);
+    QObject::connect(&app, &QGuiApplication::focusObjectChanged, &app, &tastiera_su_schermo);
+    adatta_alla_pagina(app);
     rispecchia_le_finestre(app);
     app.installEventFilter(new TeleRese(&app));
 }

@@ -15,3 +15,13 @@ inline emscripten::val schermo_di_qt() {
             .call<emscripten::val>("getElementById", std::string("qt-shadow-container"));
     return contenitore.isNull() ? contenitore : contenitore["shadowRoot"];
 }
+
+// Qt's hidden text input, which holds the keyboard: the page's input element that Qt marks as its input
+// context's, or undefined before Qt has made it.
+inline emscripten::val input_di_qt() {
+    const emscripten::val elementi = emscripten::val::global("document")["body"]["children"];
+    for (int k = 0; k < elementi["length"].as<int>(); ++k)
+        if (const emscripten::val e = elementi[k]; !e["data-qinputcontext"].isUndefined())
+            return e;
+    return emscripten::val::undefined();
+}

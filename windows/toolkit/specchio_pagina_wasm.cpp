@@ -108,13 +108,10 @@ val radice() {
     val r = documento.call<val>("getElementById", std::string(id_radice));
     if (!r.isNull())
         return r;
-    // Visually hidden, as page elements that only a screen reader is meant to read are.
+    // Visually hidden by the page's style, as page elements that only a screen reader is meant to read are.
     r = documento.call<val>("createElement", std::string("div"));
     r.set("id", std::string(id_radice));
     r.call<void>("setAttribute", std::string("lang"), std::string("it"));
-    r.call<void>("setAttribute", std::string("style"),
-                 std::string("position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden;"
-                             "clip-path:inset(50%);white-space:pre-wrap"));
     r.call<void>("addEventListener", std::string("click"), val::module_property("sidrella_lettore_preme"));
     documento["body"].call<void>("appendChild", r);
     return r;
@@ -130,15 +127,6 @@ void nascondi_il_pulsante_di_qt() {
         schermo.call<val>("querySelectorAll", std::string("button.hidden-visually-read-by-screen-reader"));
     for (int k = 0; k < pulsanti["length"].as<int>(); ++k)
         pulsanti[k].set("hidden", true);
-}
-
-// Qt's hidden text input: the page's input element that Qt marks as its input context's.
-val input_di_qt() {
-    const val elementi = val::global("document")["body"]["children"];
-    for (int k = 0; k < elementi["length"].as<int>(); ++k)
-        if (const val e = elementi[k]; !e["data-qinputcontext"].isUndefined())
-            return e;
-    return val::undefined();
 }
 
 void aggiorna() {

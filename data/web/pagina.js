@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 Talvenor
+// SPDX-License-Identifier: GPL-3.0-or-later
+"use strict";
+(() => {
+  const programma = document.currentScript.dataset.programma;
+  const schermo = document.getElementById("schermo");
+  const stato = document.getElementById("stato");
+
+  // Only what the page says of itself: the program's own windows speak for themselves.
+  function mostra(messaggio, consiglio) {
+    document.getElementById("messaggio").textContent = messaggio;
+    document.getElementById("consiglio").textContent = consiglio || "";
+    schermo.hidden = true;
+    stato.hidden = false;
+    document.title = "Sidrella di astronomia";
+  }
+
+  function puoEseguire() {
+    try {
+      // The smallest valid module: "\0asm", version 1.
+      return typeof WebAssembly === "object" &&
+        WebAssembly.validate(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // WebKitGTK gives Shift+Tab as a key it cannot name ("Unidentified", with the code "Tab"), which the
+  // program would pass on to the browser: named here, before the program hears of it, as other browsers
+  // name it.
+  for (const tipo of ["keydown", "keyup"]) {
+    window.addEventListener(tipo, (e) => {
+      if (e.key === "Unidentified" && e.code === "Tab")
+        Object.defineProperty(e, "key", { value: "Tab" });
+    }, true);
+  }
+
+  // The frames Qt draws around the windows, in its screen's shadow root: their captions in a sans serif,
+  // as desktops frame (Qt names a Mac's face, and other systems fall back to a serif), dark on their light
+  // grey under either colour scheme, and as much smaller as the program is shown smaller (at least 11 px).
+  // Touch: a finger's tap or drag is the program's, as a mouse's; two fingers pinch and pan the page, which
+  // the user may zoom.
+  const cornici = `
+    .title-bar { color: #000; }
+    .title-bar .window-name { font-family: "Liberation Sans", Arial, Helvetica, sans-serif;
+                              font-size: max(11px, calc(16px * var(--sidrella-scala, 1))); }
+    .qt-screen div { touch-action: pinch-zoom; }`;
+
+  function vesti(radice) {
+    // A sheet made by the page's own code, which the page's policy allows where it refuses inline styles.
+    const foglio = new CSSStyleSheet();
+    foglio.replaceSync(cornici);
+    radice.adoptedStyleSheets = [...radice.adoptedStyleSheets, foglio];
+  }
+
+  function carica(indirizzo) {
+    return new Promise((riuscito, fallito) => {
+      const script = document.createElement("script");
+      script.src = indirizzo;
+      script.onload = riuscito;
+      script.onerror = fallito;
+      document.body.appendChild(script);
+    });
+  }
+
+  async function avvia() {
+    if (!puoEseguire()) {
+      mostra("Questo browser non può eseguire Sidrella di astronomia.",
+             "Serve un browser che esegua WebAssembly: una versione recente di Chrome, Edge, Firefox o Safari.");
+      return;
+    }
+    try {
+      // The program's script and Qt's loader, only where they can run.
+      await Promise.all([carica(`${programma}.js`), carica("qtloader.js")]);
+    } catch (e) {
+      mostra("Non è stato possibile caricare Sidrella di astronomia.", "Ricaricate la pagina per riprovare.");
+      return;
+    }
+    try {
+      // Qt makes its screen as the program starts, before the program's first window.
+      new MutationObserver((cambiamenti, osservatore) => {
+        const radice = document.getElementById("qt-shadow-container")?.shadowRoot;
+        if (radice) {
+          osservatore.disconnect();
+          vesti(radice);
+        }
+      }).observe(schermo, { childList: true });
+      await qtLoad({
+        qt: {
+          entryFunction: window[`${programma}_entry`],
+          containerElements: [schermo],
+          onLoaded: () => { stato.hidden = true; },
+          onExit: (uscita) => {
+            if (uscita.crashed)
+              mostra("Sidrella di astronomia si è interrotto per un errore.",
+                     "Ricaricate la pagina per ricominciare.");
+            else
+              mostra("Sidrella di astronomia è terminato.",
+                     "Ricaricate la pagina per una nuova partita.");
+          },
+        },
+      });
+    } catch (e) {
+      console.error(e);
+      mostra("Non è stato possibile avviare Sidrella di astronomia.",
+             "Ricaricate la pagina per riprovare.");
+    }
+  }
+
+  avvia();
+})();
