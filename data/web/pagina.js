@@ -35,6 +35,13 @@
     }, true);
   }
 
+  // Ctrl with the wheel, which is also how a touchpad's pinch reaches the page, zooms the page: it is the
+  // browser's, and the program, which would take it for its own, never hears of it.
+  window.addEventListener("wheel", (e) => {
+    if (e.ctrlKey)
+      e.stopImmediatePropagation();
+  }, { capture: true, passive: true });
+
   // The frames Qt draws around the windows, in its screen's shadow root: their captions in a sans serif,
   // as desktops frame (Qt names a Mac's face, and other systems fall back to a serif), dark on their light
   // grey under either colour scheme, and as much smaller as the program is shown smaller (at least 11 px).

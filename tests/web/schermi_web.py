@@ -148,6 +148,28 @@ class Dispositivo:
 
         attendi(f"the on-screen keyboard {'called up' if attesa else 'left down'} ({dove})", giusta)
 
+    def zoom(self, finestra):
+        """The user may zoom the page over the program: a touchpad's pinch zooms it in and out, and under
+        the fingers nothing forbids a touch screen's pinch (headless Chromium cannot make one)."""
+        scala = "visualViewport.scale"
+        # A quarter into the window: zoomed in twice, the browser takes the point at twice as far, which must
+        # still lie inside its view.
+        x, y = round(finestra["x"] + finestra["larghezza"] / 4), round(finestra["y"] + finestra["altezza"] / 4)
+        for fattore, atteso in ((2, lambda s: s > 1.5), (0.5, lambda s: abs(s - 1) < 0.05)):
+            self.p.browser.invia("Input.synthesizePinchGesture", x=x, y=y, scaleFactor=fattore,
+                                 gestureSourceType="mouse", secondi=30)
+            attendi(f"the page zoomed by {fattore}", lambda a=atteso: (a(v := self.p.browser.valuta(scala)), v))
+        # What a touch may do there: every element from the one under the fingers up lets the browser zoom.
+        vietato = self.p.browser.valuta(f"""(() => {{
+            let e = document.getElementById('qt-shadow-container').shadowRoot.elementFromPoint({x}, {y});
+            const no = [];
+            for (; e; e = e.parentElement || e.getRootNode().host)
+                if (!['auto', 'manipulation', 'pinch-zoom'].includes(getComputedStyle(e).touchAction))
+                    no.push(`${{e.tagName}}.${{e.className}}: ${{getComputedStyle(e).touchAction}}`);
+            return no; }})()""")
+        verifica(not vietato, f"a touch screen's pinch is forbidden over the program by {vietato}")
+        print("the page zoomed in and out over the program")
+
     def scrivi_su_schermo(self, testo):
         """Types `testo` as an on-screen keyboard does: text inserted, no key pressed."""
         self.p.browser.invia("Input.insertText", text=testo)
@@ -201,6 +223,8 @@ def partita_al_tatto(d):
     print(f"result at scale {risultato['scala']:.3f}: {punti} points in {secondi} s: {commento}")
     verifica(punti == 41, f"the score is {punti}, not 41")
     verifica(parole(commento) == parole(COMMENTO_41), f"not the comment of 41 points: {commento!r}")
+    if d.mobile:
+        d.zoom(risultato)
     p.tocca_in(risultato, *centro(CONTROLLI[RISULTATO]["Fine"]))
     attendi("the page to say that the program has ended",
             lambda: (p.testo_di_stato() == FINE, p.testo_di_stato()))
@@ -219,6 +243,7 @@ def main():
         try:
             d = Dispositivo(p, posti, larghezza, altezza, rapporto)
             d.girate = girate
+            d.mobile = mobile
             partita_al_tatto(d)
             verifica(not p.browser.errori, f"the page threw: {p.browser.errori}")
         except Fallimento as e:
