@@ -39,6 +39,11 @@ if [ -n "$web" ]; then
     # screen, with ImageMagick to enlarge what it reads.
     pacchetti="$pacchetti nodejs chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth"
     pacchetti="$pacchetti python3 python3-websocket tesseract-ocr tesseract-ocr-ita imagemagick"
+    # A blind pupil's run: the Orca screen reader in real (not headless) Chromium and Firefox on a virtual X
+    # server with a window manager and real keys, on a private session bus with the AT-SPI bus, its speech
+    # caught by speech-dispatcher.
+    pacchetti="$pacchetti orca speech-dispatcher python3-speechd at-spi2-core python3-pyatspi gir1.2-atspi-2.0"
+    pacchetti="$pacchetti python3-gi dbus-daemon dbus-bin openbox xdotool x11-utils"
 fi
 if [ -n "$prove" ]; then
     pacchetti="$pacchetti xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev valgrind python3 lintian reuse man-db binutils imagemagick fontconfig"

@@ -15,6 +15,87 @@
     document.title = "Sidrella di astronomia";
   }
 
+  // The program has ended: what was its part of the page goes, its keyboard with it, so that every key is
+  // the browser's again; the page's message takes the focus, and a screen reader reads it.
+  function fine(messaggio, consiglio) {
+    applicazione.remove();
+    schermo.replaceChildren();
+    mostra(messaggio, consiglio);
+    // Named by what it says, which a screen reader then says as the focus comes to it.
+    stato.setAttribute("aria-labelledby", "messaggio consiglio");
+    stato.tabIndex = -1;
+    stato.focus();
+  }
+
+  // The keyboard is the program's from the start, inside its application: a screen reader then treats the
+  // page as a program from the moment it has loaded, instead of starting to read the page aloud and taking
+  // the focus along as it reads.
+  const applicazione = document.getElementById("sidrella-applicazione");
+  applicazione.tabIndex = 0;
+  applicazione.focus({ preventScroll: true });
+
+  // The keyboard comes back to the program from outside it (Tab from the document, where a screen reader's
+  // reading keys took it; F6 back from the browser's own bar) through the application, the page's one stop
+  // for Tab, and on to the element that carries the program's keyboard, first alone and then naming the
+  // control with the focus. Each step is a turn of its own: a screen reader says nothing of the first focus
+  // it meets in a part of the page, decides from the second whether keys are the program's (a text
+  // input's are), and keeps that for the control it is told of next.
+  let fuori = false;
+  // By then the browser has told assistive technology of what changed before.
+  function dopoDueFotogrammi(passo) {
+    requestAnimationFrame(() => requestAnimationFrame(passo));
+  }
+  function tastieraDelProgramma() {
+    return applicazione.querySelector(":scope > input");
+  }
+  let daNominare = null; // the control to name again, where the element already let go of it
+  function riprendi() {
+    const tastiera = tastieraDelProgramma();
+    if (!tastiera)
+      return;
+    fuori = false;
+    const controllo = daNominare || tastiera.getAttribute("aria-activedescendant");
+    daNominare = null;
+    tastiera.removeAttribute("aria-activedescendant");
+    dopoDueFotogrammi(() => {
+      tastiera.focus({ preventScroll: true });
+      dopoDueFotogrammi(() => {
+        if (controllo && !tastiera.hasAttribute("aria-activedescendant"))
+          tastiera.setAttribute("aria-activedescendant", controllo);
+      });
+    });
+  }
+  applicazione.addEventListener("focus", riprendi);
+  applicazione.addEventListener("focusout", (e) => {
+    // Qt's screen is the program's own (it gives a window's canvas the focus as it shows the window).
+    if (e.target.tagName === "INPUT" && !applicazione.contains(e.relatedTarget) && !schermo.contains(e.relatedTarget))
+      fuori = true;
+  });
+  // Back on the element directly (the browser gives a page back its focused element, with or without
+  // telling the element so): the turns begin again from the application, the control remembered.
+  function ritorno() {
+    const tastiera = tastieraDelProgramma();
+    if (!fuori || !tastiera || document.activeElement !== tastiera)
+      return;
+    daNominare = tastiera.getAttribute("aria-activedescendant");
+    tastiera.removeAttribute("aria-activedescendant");
+    applicazione.focus({ preventScroll: true });
+  }
+  applicazione.addEventListener("focusin", ritorno);
+  window.addEventListener("focus", ritorno);
+  window.addEventListener("blur", () => {
+    if (applicazione.contains(document.activeElement))
+      fuori = true;
+  });
+
+  // A part of Qt's screen that takes the focus (a window's canvas, as Qt shows a window) hands it on to the
+  // element that carries the program's keyboard.
+  document.addEventListener("focusin", (e) => {
+    const tastiera = tastieraDelProgramma();
+    if (tastiera && schermo.contains(e.target))
+      (fuori ? applicazione : tastiera).focus({ preventScroll: true });
+  });
+
   function puoEseguire() {
     try {
       // The smallest valid module: "\0asm", version 1.
@@ -99,11 +180,11 @@
           onLoaded: () => { stato.hidden = true; },
           onExit: (uscita) => {
             if (uscita.crashed)
-              mostra("Sidrella di astronomia si è interrotto per un errore.",
-                     "Ricaricate la pagina per ricominciare.");
+              fine("Sidrella di astronomia si è interrotto per un errore.",
+                   "Ricaricate la pagina per ricominciare.");
             else
-              mostra("Sidrella di astronomia è terminato.",
-                     "Ricaricate la pagina per una nuova partita.");
+              fine("Sidrella di astronomia è terminato.",
+                   "Ricaricate la pagina per una nuova partita.");
           },
         },
       });

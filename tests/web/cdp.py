@@ -7,6 +7,7 @@ Chromium, with a profile folder of its own that is removed afterwards. Every wai
 it ends unmet, says what it waited for and what it last saw.
 """
 import base64
+import collections
 import functools
 import http.server
 import json
@@ -83,26 +84,42 @@ class Chromium:
 
     nome = "chromium"
 
-    def __init__(self, larghezza=1280, altezza=1024, argomenti=(), rapporto=1, mobile=False, tocco=False):
+    def __init__(self, larghezza=1280, altezza=1024, argomenti=(), rapporto=1, mobile=False, tocco=False,
+                 visibile=False):
+        """`visibile`: a browser window on the X display, with the page open to assistive technology, as a
+        blind user's browser is, instead of a headless one."""
         self._profilo = tempfile.mkdtemp(prefix="sidrella-chromium-")
         self._processo = None
         self._canale = None
+        self._uscita = collections.deque(maxlen=40)  # the last lines Chromium wrote, for failures
         self.errori = []  # exceptions the page did not catch
         self.richieste = []  # every address the page asked for
         try:
-            self._avvia(larghezza, altezza, argomenti, rapporto, mobile, tocco)
+            self._avvia(larghezza, altezza, argomenti, rapporto, mobile, tocco, visibile)
         except BaseException:
             self.chiudi()  # a browser that did not start leaves neither a process nor its profile
             raise
 
-    def _avvia(self, larghezza, altezza, argomenti, rapporto, mobile, tocco):
+    def _avvia(self, larghezza, altezza, argomenti, rapporto, mobile, tocco, visibile):
+        modo = ["--headless"]
+        if visibile:
+            # --test-type: no bar across the page warning of --no-sandbox, which a screen reader would read.
+            modo = ["--force-renderer-accessibility", "--window-position=0,0", "--test-type"]
+            # A page in Italian in a browser in English would have the browser offer, aloud, to translate it.
+            os.makedirs(os.path.join(self._profilo, "Default"))
+            with open(os.path.join(self._profilo, "Default", "Preferences"), "w") as f:
+                json.dump({"translate": {"enabled": False}}, f)
         self._processo = subprocess.Popen(
-            [os.environ.get("CHROMIUM", "chromium"), "--headless", "--no-sandbox", "--disable-gpu",
+            [os.environ.get("CHROMIUM", "chromium"), *modo, "--no-sandbox", "--disable-gpu",
              "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
              "--disable-component-update", "--disable-sync", "--disable-quic", "--disable-extensions",
              "--remote-debugging-port=0", f"--user-data-dir={self._profilo}",
              f"--window-size={larghezza},{altezza}", *argomenti, "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+            # Chromium opens itself to assistive technology only where told that one runs.
+            env={**os.environ, "ACCESSIBILITY_ENABLED": "1"} if visibile else None)
+        # Read all along: a full pipe would stall the browser.
+        threading.Thread(target=self._leggi_uscita, daemon=True).start()
         porta = self._file_porta()
         self._eventi = queue.Queue()
         with urllib.request.urlopen(f"http://127.0.0.1:{porta}/json/list", timeout=30) as risposta:
@@ -112,16 +129,21 @@ class Chromium:
         for dominio in ("Page", "Runtime", "Network", "Accessibility", "DOM"):
             self.invia(f"{dominio}.enable")
         self._mobile = mobile
-        self.dimensioni(larghezza, altezza, rapporto)
+        if not visibile:  # a window keeps the size it was given
+            self.dimensioni(larghezza, altezza, rapporto)
         if tocco:
             self.invia("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def _leggi_uscita(self):
+        for riga in self._processo.stderr:
+            self._uscita.append(riga.decode(errors="replace").rstrip())
 
     def _file_porta(self):
         percorso = os.path.join(self._profilo, "DevToolsActivePort")
 
         def pronta():
             if self._processo.poll() is not None:
-                raise Fallimento("chromium ended at start: " + self._processo.stderr.read().decode()[-2000:])
+                raise Fallimento("chromium ended at start: " + " | ".join(self._uscita))
             try:
                 with open(percorso) as f:
                     righe = f.read().split("\n")

@@ -96,7 +96,9 @@ class Firefox:
     still reach the page; document.hasFocus() tells.
     """
 
-    def __init__(self, larghezza=1280, altezza=1024, rapporto=1):
+    def __init__(self, larghezza=1280, altezza=1024, rapporto=1, visibile=False):
+        """`visibile`: a browser window on the X display, as a blind user's browser is (Firefox opens its
+        pages to assistive technology as soon as a screen reader runs), instead of a headless one."""
         self.errori = []  # exceptions the page did not catch, and its console's errors
         self.richieste = []  # the URLs the tab asked for, in order
         self._processo = None
@@ -115,12 +117,15 @@ class Firefox:
                 f.write("<!doctype html><title>inizio</title>\n")
             inizio = pathlib.Path(inizio).as_uri()
             self._processo = subprocess.Popen(
-                [os.environ.get("FIREFOX", "firefox-esr"), "--headless", "--remote-debugging-port", "0",
+                [os.environ.get("FIREFOX", "firefox-esr"), *([] if visibile else ["--headless"]),
+                 "--remote-debugging-port", "0",
                  "--profile", self._profilo, "-no-remote",
                  "--width", str(larghezza), "--height", str(altezza), inizio],
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                # A release build heeds the profile's remote-settings server only with this set.
-                env={**os.environ, "MOZ_REMOTE_SETTINGS_DEVTOOLS": "1"},
+                # A release build heeds the profile's remote-settings server only with this set; and a browser
+                # on a display opens itself to assistive technology where told that one runs.
+                env={**os.environ, "MOZ_REMOTE_SETTINGS_DEVTOOLS": "1",
+                     **({"GNOME_ACCESSIBILITY": "1"} if visibile else {})},
                 start_new_session=True)  # its content processes share its group, to end them all
             threading.Thread(target=self._leggi_uscita, daemon=True).start()
             indirizzo = attendi("Firefox's WebDriver BiDi address on its stderr", self._indirizzo, 60)
@@ -131,7 +136,8 @@ class Firefox:
             attendi("the keyboard focus in Firefox's tab", lambda: self.valuta("document.hasFocus()"), 30)
             self.invia("session.subscribe", events=["log.entryAdded", "network.beforeRequestSent"],
                        contexts=[self._contesto])
-            self.dimensioni(larghezza, altezza, rapporto)
+            if not visibile:  # a window keeps the size it was given
+                self.dimensioni(larghezza, altezza, rapporto)
         except BaseException:
             self.chiudi()
             raise

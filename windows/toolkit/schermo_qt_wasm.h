@@ -16,12 +16,24 @@ inline emscripten::val schermo_di_qt() {
     return contenitore.isNull() ? contenitore : contenitore["shadowRoot"];
 }
 
+// The page's part for assistive technology (data/web/index.html): an application, in which the page's
+// mirror of the windows stands and to which Qt's keyboard element is moved.
+inline constexpr const char* id_applicazione = "sidrella-applicazione";
+
 // Qt's hidden text input, which holds the keyboard: the page's input element that Qt marks as its input
-// context's, or undefined before Qt has made it.
+// context's (a property, not an attribute), where Qt puts it or in the application, or undefined before
+// Qt has made it.
 inline emscripten::val input_di_qt() {
-    const emscripten::val elementi = emscripten::val::global("document")["body"]["children"];
-    for (int k = 0; k < elementi["length"].as<int>(); ++k)
-        if (const emscripten::val e = elementi[k]; !e["data-qinputcontext"].isUndefined())
-            return e;
+    const emscripten::val documento = emscripten::val::global("document");
+    for (const emscripten::val genitore :
+         {documento["body"],
+          documento.call<emscripten::val>("getElementById", std::string(id_applicazione))}) {
+        if (genitore.isNull())
+            continue;
+        const emscripten::val elementi = genitore["children"];
+        for (int k = 0; k < elementi["length"].as<int>(); ++k)
+            if (const emscripten::val e = elementi[k]; !e["data-qinputcontext"].isUndefined())
+                return e;
+    }
     return emscripten::val::undefined();
 }

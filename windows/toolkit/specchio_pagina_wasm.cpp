@@ -7,26 +7,30 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QInputMethodQueryEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include <emscripten/bind.h>
+#include <emscripten/html5.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using emscripten::val;
 
+// The mirror, in the page's application (so that a screen reader hands it every key, as to any desktop
+// program) with the element that has the program's keyboard.
 const char* const id_radice = "sidrella-lettore";
 
-QString id_di(QAccessibleInterface* i) {
-    return QStringLiteral("sidrella-%1").arg(QAccessible::uniqueId(i));
-}
-
-QString attributo(const char* nome, const QString& valore) {
-    return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(nome), valore.toHtmlEscaped());
+std::string id_di(QAccessibleInterface* i) {
+    return "sidrella-" + std::to_string(QAccessible::uniqueId(i));
 }
 
 bool ha_risposte(QAccessibleInterface* gruppo) {
@@ -36,12 +40,26 @@ bool ha_risposte(QAccessibleInterface* gruppo) {
     return false;
 }
 
+// One element of the mirror, as it should be: its attributes (of those below) and either its own text or
+// its children.
+struct Nodo {
+    std::string id;
+    std::vector<std::pair<std::string, std::string>> attributi;
+    std::string testo;
+    std::vector<Nodo> figli;
+};
+
+// Every attribute the mirror sets; one an element should not have is taken away.
+constexpr std::array<const char*, 8> attributi_del_lettore = {
+    "role",         "aria-label",    "aria-description", "aria-describedby",
+    "aria-checked", "aria-disabled", "aria-modal",       "data-qt"};
+
 // The element that stands for one accessible interface and, inside it, for its children. Only what a
 // screen reader reads of it: a role, a name, a description, the state, a text or a value.
-void rispecchia(QAccessibleInterface* i, QString& html) {
+std::optional<Nodo> rispecchia(QAccessibleInterface* i) {
     const QAccessible::State stato = i->state();
     if (stato.invisible)
-        return;
+        return std::nullopt;
     const QString nome = i->text(QAccessible::Name);
     const QString descrizione = i->text(QAccessible::Description);
     QString ruolo, contenuto;
@@ -82,39 +100,79 @@ void rispecchia(QAccessibleInterface* i, QString& html) {
     default:
         break;
     }
-    html += QStringLiteral("<div") + attributo("id", id_di(i)) +
-            attributo("data-qt", QString::number(QAccessible::uniqueId(i)));
+    Nodo n{id_di(i), {{"data-qt", std::to_string(QAccessible::uniqueId(i))}}, contenuto.toStdString(), {}};
+    const auto con = [&n](const char* attributo, const QString& valore) {
+        n.attributi.emplace_back(attributo, valore.toStdString());
+    };
     if (!ruolo.isEmpty())
-        html += attributo("role", ruolo);
+        con("role", ruolo);
     if (nominato && !nome.isEmpty())
-        html += attributo("aria-label", nome);
+        con("aria-label", nome);
     if (!descrizione.isEmpty() && descrizione != nome)
-        html += attributo("aria-description", descrizione);
+        con("aria-description", descrizione);
     if (stato.checkable)
-        html += attributo("aria-checked", stato.checked ? QStringLiteral("true") : QStringLiteral("false"));
+        con("aria-checked", stato.checked ? QStringLiteral("true") : QStringLiteral("false"));
     if (stato.disabled)
-        html += attributo("aria-disabled", QStringLiteral("true"));
+        con("aria-disabled", QStringLiteral("true"));
     if (stato.modal || i->role() == QAccessible::AlertMessage)
-        html += attributo("aria-modal", QStringLiteral("true"));
-    html += QLatin1Char('>') + contenuto.toHtmlEscaped();
+        con("aria-modal", QStringLiteral("true"));
+    std::string testi;
     for (int k = 0; k < i->childCount(); ++k)
         if (QAccessibleInterface* figlio = i->child(k))
-            rispecchia(figlio, html);
-    html += QStringLiteral("</div>");
+            if (auto f = rispecchia(figlio)) {
+                if (figlio->role() == QAccessible::StaticText)
+                    testi += (testi.empty() ? "" : " ") + f->id;
+                n.figli.push_back(std::move(*f));
+            }
+    // A message box is described by its message, as a screen reader reads an alert when it opens.
+    if (i->role() == QAccessible::AlertMessage && descrizione.isEmpty() && !testi.empty())
+        n.attributi.emplace_back("aria-describedby", testi);
+    return n;
 }
 
-val radice() {
+// Brings the children of `genitore` to be `nodi`, changing only what differs: an element keeps its identity
+// for as long as the control it stands for lives, so that what a screen reader has its focus on survives
+// every update, and a change tells it of that change alone.
+void sincronizza(val genitore, const std::vector<Nodo>& nodi) {
     val documento = val::global("document");
-    val r = documento.call<val>("getElementById", std::string(id_radice));
-    if (!r.isNull())
-        return r;
-    // Visually hidden by the page's style, as page elements that only a screen reader is meant to read are.
-    r = documento.call<val>("createElement", std::string("div"));
-    r.set("id", std::string(id_radice));
-    r.call<void>("setAttribute", std::string("lang"), std::string("it"));
-    r.call<void>("addEventListener", std::string("click"), val::module_property("sidrella_lettore_preme"));
-    documento["body"].call<void>("appendChild", r);
-    return r;
+    val figli = genitore["children"];
+    for (std::size_t k = 0; k < nodi.size(); ++k) {
+        const Nodo& n = nodi[k];
+        val e = documento.call<val>("getElementById", n.id);
+        if (e.isNull()) {
+            e = documento.call<val>("createElement", std::string("div"));
+            e.set("id", n.id);
+        }
+        for (const char* nome : attributi_del_lettore) {
+            const auto voluto = std::find_if(n.attributi.begin(), n.attributi.end(),
+                                             [nome](const auto& a) { return a.first == nome; });
+            const val attuale = e.call<val>("getAttribute", std::string(nome));
+            if (voluto == n.attributi.end()) {
+                if (!attuale.isNull())
+                    e.call<void>("removeAttribute", std::string(nome));
+            } else if (attuale.isNull() || attuale.as<std::string>() != voluto->second) {
+                e.call<void>("setAttribute", std::string(nome), voluto->second);
+            }
+        }
+        if (n.figli.empty()) {
+            if (e["textContent"].as<std::string>() != n.testo)
+                e.set("textContent", n.testo);
+        } else {
+            if (!e["firstChild"].isNull() && e["firstChild"]["nodeType"].as<int>() == 3) // its text, no more
+                e.set("textContent", std::string());
+            sincronizza(e, n.figli);
+        }
+        // Put in place whole: a new element enters the page with all it holds, at once.
+        const val qui = figli[static_cast<int>(k)];
+        if (!e.strictlyEquals(qui))
+            genitore.call<void>("insertBefore", e, qui.isUndefined() ? val::null() : qui);
+    }
+    while (figli["length"].as<std::size_t>() > nodi.size())
+        figli[static_cast<int>(nodi.size())].call<void>("remove");
+}
+
+val elemento(const char* id) {
+    return val::global("document").call<val>("getElementById", std::string(id));
 }
 
 // Qt's own mirror waits behind a hidden "Enable Screen Reader" button in each window's part of the page;
@@ -129,42 +187,106 @@ void nascondi_il_pulsante_di_qt() {
         pulsanti[k].set("hidden", true);
 }
 
+QTimer* da_aggiornare = nullptr;
+
+void focalizza(val elemento) {
+    val opzioni = val::object();
+    opzioni.set("preventScroll", true);
+    elemento.call<void>("focus", opzioni);
+}
+
+bool campo_di_testo(QObject* o, QAccessibleInterface* i) {
+    if (o == nullptr || i == nullptr || i->role() != QAccessible::EditableText)
+        return false;
+    QInputMethodQueryEvent domanda(Qt::ImEnabled);
+    QCoreApplication::sendEvent(o, &domanda);
+    return domanda.value(Qt::ImEnabled).toBool();
+}
+
+// The keyboard: Qt gives it now to a hidden text input of its own, now to the window's canvas, which it
+// hides from screen readers. The input takes the keyboard back whenever the canvas has it, so that the
+// browser can tell a screen reader where the focus is, and keys reach Qt from either. It names the mirror
+// of the control with the focus as its active descendant, text boxes included: the mirror's elements last
+// as long as their controls, so that moving between them is heard as moving, and typing as typing.
+void tastiera() {
+    val input = input_di_qt();
+    if (input.isUndefined())
+        return;
+    QObject* fuoco = QGuiApplication::focusObject(); // as Qt delivers keys to it
+    QAccessibleInterface* i = fuoco ? QAccessible::queryAccessibleInterface(fuoco) : nullptr;
+    static QObject* ultimo = nullptr;
+    const bool nuovo = fuoco != ultimo;
+    ultimo = fuoco;
+    // What the element holds is what Qt puts in it and what is typed into it: the text of the text box being
+    // typed in, and nothing elsewhere, so that no earlier text is read out when it takes the focus back.
+    if (nuovo)
+        input.set("value",
+                  campo_di_testo(fuoco, i) ? i->text(QAccessible::Value).toStdString() : std::string());
+    if (i != nullptr && !i->state().invisible)
+        input.call<void>("setAttribute", std::string("aria-activedescendant"), id_di(i));
+    else
+        input.call<void>("removeAttribute", std::string("aria-activedescendant"));
+    if (QGuiApplication::focusWindow() != nullptr &&
+        !val::global("document")["activeElement"].strictlyEquals(input))
+        focalizza(input);
+}
+
+// Whether the keyboard's element stands in the page's application and has had the focus there on its own.
+bool tastiera_presa = false;
+
+// Two frames after the keyboard's element took the focus on its own: the browser has told assistive
+// technology of it by now.
+bool dopo_due_fotogrammi(double, void* primo) {
+    if (primo != nullptr) {
+        emscripten_request_animation_frame(&dopo_due_fotogrammi, nullptr);
+        return false;
+    }
+    tastiera_presa = true;
+    da_aggiornare->start();
+    return false;
+}
+
+// The keyboard's element comes into the page's application and takes the focus there on its own, before the
+// mirror shows anything: a screen reader says nothing of the first focus it meets in a part of the page and
+// decides nothing from it, and the move to this element (a text input, whose keys are its own) is what
+// tells it that keys are the program's, before it meets a message box, which it would otherwise read as
+// part of a page, taking the focus along. Returns whether that is done.
+bool prendi_la_tastiera(val applicazione) {
+    if (tastiera_presa)
+        return true;
+    val input = input_di_qt();
+    if (input.isUndefined() || input["parentNode"].strictlyEquals(applicazione))
+        return false; // not made yet, or waiting for its frames
+    applicazione.call<void>("insertBefore", input, applicazione["firstChild"]);
+    // Qt lets its keyboard element go whenever no control has the focus (between a box and the next
+    // window): the focus would fall to the document, where a screen reader takes it for the user's leaving
+    // the program. The element keeps it; the next control to have the focus is named on it.
+    input.set("blur", val::module_property("sidrella_lettore_trattiene"));
+    // Tab from outside the program stops at the application, which hands the keyboard on to this element.
+    input.set("tabIndex", -1);
+    focalizza(input);
+    static int primo = 1;
+    emscripten_request_animation_frame(&dopo_due_fotogrammi, &primo);
+    return false;
+}
+
 void aggiorna() {
-    QString html;
+    val applicazione = elemento(id_applicazione);
+    val radice = elemento(id_radice);
+    if (applicazione.isNull() || radice.isNull()) // the page is over
+        return;
+    if (!prendi_la_tastiera(applicazione))
+        return;
+    std::vector<Nodo> finestre;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
             if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))
-                rispecchia(i, html);
-    static QString ultimo;
-    if (html != ultimo) {
-        radice().set("innerHTML", html.toStdString());
-        ultimo = html;
-    }
+                if (auto n = rispecchia(i))
+                    finestre.push_back(std::move(*n));
+    sincronizza(radice, finestre);
     nascondi_il_pulsante_di_qt();
-
-    // The keyboard: Qt gives it now to a hidden text input of its own, now to the window's canvas, which
-    // it hides from screen readers. The input names the control with the focus as its active descendant,
-    // and takes the keyboard back whenever the canvas has it, so that the browser can tell a screen reader
-    // where the focus is. Keys reach Qt from either.
-    val tastiera = input_di_qt();
-    if (tastiera.isUndefined())
-        return;
-    // The focus object of the window that has the keyboard, as Qt delivers keys to it.
-    QObject* fuoco = QGuiApplication::focusObject();
-    QAccessibleInterface* i = fuoco ? QAccessible::queryAccessibleInterface(fuoco) : nullptr;
-    if (i != nullptr && !i->state().invisible)
-        tastiera.call<void>("setAttribute", std::string("aria-activedescendant"), id_di(i).toStdString());
-    else
-        tastiera.call<void>("removeAttribute", std::string("aria-activedescendant"));
-    if (QGuiApplication::focusWindow() != nullptr &&
-        !val::global("document")["activeElement"].strictlyEquals(tastiera)) {
-        val opzioni = val::object();
-        opzioni.set("preventScroll", true);
-        tastiera.call<void>("focus", opzioni);
-    }
+    tastiera();
 }
-
-QTimer* da_aggiornare = nullptr;
 
 // A window shown, hidden, or losing its part of the page (the element with the keyboard may go with it)
 // also calls for an update, though no accessibility event tells of it.
@@ -205,9 +327,16 @@ void preme(val evento) {
 
 EMSCRIPTEN_BINDINGS(sidrella_lettore) {
     emscripten::function("sidrella_lettore_preme", &preme);
+    emscripten::function(
+        "sidrella_lettore_trattiene", +[] {});
 }
 
 void rispecchia_le_finestre(QGuiApplication& app) {
+    // The page holds the application and the mirror; a screen reader that presses an element of the mirror
+    // presses its control.
+    if (const val radice = elemento(id_radice); !radice.isNull())
+        radice.call<void>("addEventListener", std::string("click"),
+                          val::module_property("sidrella_lettore_preme"));
     da_aggiornare = new QTimer(&app);
     da_aggiornare->setSingleShot(true);
     da_aggiornare->setInterval(0);
