@@ -34,52 +34,66 @@
   applicazione.tabIndex = 0;
   applicazione.focus({ preventScroll: true });
 
-  // The keyboard comes back to the program from outside it (Tab from the document, where a screen reader's
-  // reading keys took it; F6 back from the browser's own bar) through the application, the page's one stop
-  // for Tab, and on to the element that carries the program's keyboard, first alone and then naming the
-  // control with the focus. Each step is a turn of its own: a screen reader says nothing of the first focus
-  // it meets in a part of the page, decides from the second whether keys are the program's (a text
-  // input's are), and keeps that for the control it is told of next.
+  // The keyboard comes to the program (at the start, and back from outside it: Tab from the document, where
+  // a screen reader's reading keys took it; F6 or another window back) through the application, and on to
+  // the element that carries the program's keyboard, which names the control with the focus. The
+  // application holds the focus for a moment of its own: a screen reader meeting it there learns that keys
+  // are the program's, as it would not from the control alone, and one still busy reading what came before
+  // would take the focus's coming and going at once for nothing.
+  const PAUSA_MS = 500;
   let fuori = false;
-  // By then the browser has told assistive technology of what changed before.
-  function dopoDueFotogrammi(passo) {
-    requestAnimationFrame(() => requestAnimationFrame(passo));
-  }
+  let passaggio = 0;
   function tastieraDelProgramma() {
     return applicazione.querySelector(":scope > input");
   }
-  let daNominare = null; // the control to name again, where the element already let go of it
-  function riprendi() {
+  // The element first on its own, then (two frames later, once the browser has told of it) naming the
+  // control: a screen reader that did not take the application for a program takes a text input for one.
+  function consegna() {
+    clearTimeout(passaggio);
+    passaggio = 0;
     const tastiera = tastieraDelProgramma();
-    if (!tastiera)
+    if (!tastiera || document.activeElement !== applicazione)
+      return;
+    const controllo = tastiera.getAttribute("aria-activedescendant");
+    tastiera.removeAttribute("aria-activedescendant");
+    tastiera.focus({ preventScroll: true });
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      if (controllo && !tastiera.hasAttribute("aria-activedescendant"))
+        tastiera.setAttribute("aria-activedescendant", controllo);
+    }));
+  }
+  function riprendi() {
+    if (!tastieraDelProgramma())
       return;
     fuori = false;
-    const controllo = daNominare || tastiera.getAttribute("aria-activedescendant");
-    daNominare = null;
-    tastiera.removeAttribute("aria-activedescendant");
-    dopoDueFotogrammi(() => {
-      tastiera.focus({ preventScroll: true });
-      dopoDueFotogrammi(() => {
-        if (controllo && !tastiera.hasAttribute("aria-activedescendant"))
-          tastiera.setAttribute("aria-activedescendant", controllo);
-      });
-    });
+    clearTimeout(passaggio);
+    passaggio = setTimeout(consegna, PAUSA_MS);
   }
   applicazione.addEventListener("focus", riprendi);
+  // A key pressed meanwhile is the program's: the hand-over is done at once, and the key goes on to it.
+  applicazione.addEventListener("keydown", (e) => {
+    if (!passaggio || e.target !== applicazione)
+      return;
+    consegna();
+    const tastiera = tastieraDelProgramma();
+    if (tastiera && document.activeElement === tastiera) {
+      e.preventDefault();
+      const { key, code, location, repeat, ctrlKey, shiftKey, altKey, metaKey } = e;
+      tastiera.dispatchEvent(new KeyboardEvent("keydown", {
+        key, code, location, repeat, ctrlKey, shiftKey, altKey, metaKey, bubbles: true, cancelable: true }));
+    }
+  });
   applicazione.addEventListener("focusout", (e) => {
     // Qt's screen is the program's own (it gives a window's canvas the focus as it shows the window).
     if (e.target.tagName === "INPUT" && !applicazione.contains(e.relatedTarget) && !schermo.contains(e.relatedTarget))
       fuori = true;
   });
   // Back on the element directly (the browser gives a page back its focused element, with or without
-  // telling the element so): the turns begin again from the application, the control remembered.
+  // telling the element so): through the application again.
   function ritorno() {
     const tastiera = tastieraDelProgramma();
-    if (!fuori || !tastiera || document.activeElement !== tastiera)
-      return;
-    daNominare = tastiera.getAttribute("aria-activedescendant");
-    tastiera.removeAttribute("aria-activedescendant");
-    applicazione.focus({ preventScroll: true });
+    if (fuori && tastiera && document.activeElement === tastiera)
+      applicazione.focus({ preventScroll: true });
   }
   applicazione.addEventListener("focusin", ritorno);
   window.addEventListener("focus", ritorno);

@@ -19,7 +19,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comune import Fallimento, attendi, ferma  # noqa: E402
@@ -223,13 +222,16 @@ def partita(motore, cartella, posti):
 
         u.premi("Return")
         a.attendi("Inserite il vostro nome", "entry", dove="the name entry")
+        # Orca passes letters on once it has said that keys are the program's: from the start, or at the
+        # latest as the text box takes the focus.
+        if modo(d.detto()) != "Focus mode":
+            a.attendi(re.compile(r"^Focus mode$", re.M), dove="the name entry")
         for testo, campo in (("Mario", "cognome"), ("Rossi", None)):
             u.scrivi(testo)
             detto = a.attendi(testo[-1] + "\n", dove=f"typing {testo}")
             righe = [r for r in detto.split("\n") if r.strip()]
-            # The letters, the Shift held for a capital, and the news that the screen reader passes keys on
-            # (said as the text box took the focus, and heard late).
-            extra = [r for r in righe if r not in set(testo) and r not in ("left shift", "shift", "Focus mode")]
+            # The letters, and the Shift held for a capital.
+            extra = [r for r in righe if r not in set(testo) and r not in ("left shift", "shift")]
             if extra:
                 raise Fallimento(f"typing {testo!r} Orca said {righe}, not just the letters")
             u.premi("Return")
@@ -335,6 +337,12 @@ TASTIERA_NEL_PROGRAMMA = """(() => {
     return document.hasFocus() && applicazione !== null && applicazione.contains(document.activeElement); })()"""
 
 
+def modo(detto):
+    """The mode Orca last said it was in ("Focus mode", "Browse mode"), or None."""
+    modi = re.findall(r"^(Focus mode|Browse mode)$", detto, re.M)
+    return modi[-1] if modi else None
+
+
 def ripreso(nome):
     """What Orca says as the keyboard comes back to the program from the browser's own parts, where Orca left
     the page's focus mode: that keys are the program's again, then the control with the focus."""
@@ -375,15 +383,15 @@ def torna_con_tab(p, u, a):
             if via == "F6":
                 a.attendi(ripreso(ora[1]), dove="F6 back to the page")
             print(f"{via}: the keyboard is the program's, on {ora}")
-            continue
-        u.premi("Tab")
-        attendi(f"Tab after {via} to give the program the keyboard back",
-                lambda: (p.browser.valuta(TASTIERA_NEL_PROGRAMMA), "elsewhere"), 30)
-        ora = attendi("the control with the focus named again", lambda: fuoco(p), 30)
-        if ora != prima:
-            raise Fallimento(f"Tab after {via} brought the keyboard back to {ora}, not to {prima}")
-        a.attendi(ripreso(ora[1]) if via == "F6" else ora[1].strip(), dove=f"Tab after {via}")
-        print(f"{via}: the keyboard taken from the program came back with Tab, on {ora}")
+        else:
+            u.premi("Tab")
+            attendi(f"Tab after {via} to give the program the keyboard back",
+                    lambda: (p.browser.valuta(TASTIERA_NEL_PROGRAMMA), "elsewhere"), 30)
+            ora = attendi("the control with the focus named again", lambda: fuoco(p), 30)
+            if ora != prima:
+                raise Fallimento(f"Tab after {via} brought the keyboard back to {ora}, not to {prima}")
+            a.attendi(ripreso(ora[1]) if via == "F6" else ora[1].strip(), dove=f"Tab after {via}")
+            print(f"{via}: the keyboard taken from the program came back with Tab, on {ora}")
 
 
 def main():

@@ -25,7 +25,7 @@ inline constexpr const char* id_applicazione = "sidrella-applicazione";
 // Qt has made it.
 inline emscripten::val input_di_qt() {
     const emscripten::val documento = emscripten::val::global("document");
-    for (const emscripten::val genitore :
+    for (const emscripten::val& genitore :
          {documento["body"],
           documento.call<emscripten::val>("getElementById", std::string(id_applicazione))}) {
         if (genitore.isNull())

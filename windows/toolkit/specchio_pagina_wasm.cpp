@@ -133,7 +133,8 @@ std::optional<Nodo> rispecchia(QAccessibleInterface* i) {
 // Brings the children of `genitore` to be `nodi`, changing only what differs: an element keeps its identity
 // for as long as the control it stands for lives, so that what a screen reader has its focus on survives
 // every update, and a change tells it of that change alone.
-void sincronizza(val genitore, const std::vector<Nodo>& nodi) {
+// Elements past the last are left for the caller to remove (`togli` false).
+void sincronizza(val genitore, const std::vector<Nodo>& nodi, bool togli = true) {
     val documento = val::global("document");
     val figli = genitore["children"];
     for (std::size_t k = 0; k < nodi.size(); ++k) {
@@ -167,12 +168,26 @@ void sincronizza(val genitore, const std::vector<Nodo>& nodi) {
         if (!e.strictlyEquals(qui))
             genitore.call<void>("insertBefore", e, qui.isUndefined() ? val::null() : qui);
     }
-    while (figli["length"].as<std::size_t>() > nodi.size())
+    while (togli && figli["length"].as<std::size_t>() > nodi.size())
         figli[static_cast<int>(nodi.size())].call<void>("remove");
 }
 
 val elemento(const char* id) {
     return val::global("document").call<val>("getElementById", std::string(id));
+}
+
+// How many windows the mirror holds; the elements after them are those of windows gone.
+std::size_t finestre_specchiate = 0;
+
+bool togli_le_finestre_chiuse(double, void* primo) {
+    if (primo != nullptr) {
+        emscripten_request_animation_frame(&togli_le_finestre_chiuse, nullptr);
+        return false;
+    }
+    if (const val radice = elemento(id_radice); !radice.isNull())
+        while (radice["children"]["length"].as<std::size_t>() > finestre_specchiate)
+            radice["children"][static_cast<int>(finestre_specchiate)].call<void>("remove");
+    return false;
 }
 
 // Qt's own mirror waits behind a hidden "Enable Screen Reader" button in each window's part of the page;
@@ -226,22 +241,27 @@ void tastiera() {
         input.call<void>("setAttribute", std::string("aria-activedescendant"), id_di(i));
     else
         input.call<void>("removeAttribute", std::string("aria-activedescendant"));
-    if (QGuiApplication::focusWindow() != nullptr &&
-        !val::global("document")["activeElement"].strictlyEquals(input))
+    // The application holding the focus is handing it on to the element (see the page's script).
+    const val attivo = val::global("document")["activeElement"];
+    if (QGuiApplication::focusWindow() != nullptr && !attivo.strictlyEquals(input) &&
+        !attivo.strictlyEquals(elemento(id_applicazione)))
         focalizza(input);
 }
 
 // Whether the keyboard's element stands in the page's application and has had the focus there on its own.
 bool tastiera_presa = false;
 
-// Two frames after the keyboard's element took the focus on its own: the browser has told assistive
-// technology of it by now.
+// Two frames after the keyboard's element took the focus on its own, the browser has told assistive
+// technology of it: the application takes it, and the page hands it on to the element as it does whenever
+// the keyboard comes back to the program.
 bool dopo_due_fotogrammi(double, void* primo) {
     if (primo != nullptr) {
         emscripten_request_animation_frame(&dopo_due_fotogrammi, nullptr);
         return false;
     }
     tastiera_presa = true;
+    if (const val applicazione = elemento(id_applicazione); !applicazione.isNull())
+        focalizza(applicazione);
     da_aggiornare->start();
     return false;
 }
@@ -283,9 +303,17 @@ void aggiorna() {
             if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))
                 if (auto n = rispecchia(i))
                     finestre.push_back(std::move(*n));
-    sincronizza(radice, finestre);
+    // A window that closes goes from the mirror only once the focus has moved to the next one, two frames
+    // later: a screen reader that saw the control with the focus go first would look for another place
+    // for it and miss the news of the next.
+    sincronizza(radice, finestre, false);
+    finestre_specchiate = finestre.size();
     nascondi_il_pulsante_di_qt();
     tastiera();
+    if (radice["children"]["length"].as<std::size_t>() > finestre_specchiate) {
+        static int primo = 1;
+        emscripten_request_animation_frame(&togli_le_finestre_chiuse, &primo);
+    }
 }
 
 // A window shown, hidden, or losing its part of the page (the element with the keyboard may go with it)
