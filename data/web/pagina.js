@@ -70,6 +70,7 @@
     passaggio = setTimeout(consegna, PAUSA_MS);
   }
   applicazione.addEventListener("focus", riprendi);
+  applicazione.addEventListener("sidrella-tastiera", riprendi);
   // A key pressed meanwhile is the program's: the hand-over is done at once, and the key goes on to it.
   applicazione.addEventListener("keydown", (e) => {
     if (!passaggio || e.target !== applicazione)

@@ -178,11 +178,12 @@ class Pagina:
                 f.write(dati)
         return dati
 
-    def leggi(self, finestra):
+    def leggi(self, finestra, ingrandimento=3):
         """What a window's client area shows, read as a sighted user reads it: a picture of it, three times
-        as large as a 96-dpi screen shows it, read by OCR (tesseract, Italian)."""
+        (or `ingrandimento` times) as large as a 96-dpi screen shows it, read by OCR (tesseract, Italian)."""
         png = self.browser.schermata(finestra["x"], finestra["y"], finestra["larghezza"], finestra["altezza"])
-        ingrandito = subprocess.run(["convert", "png:-", "-resize", f"{round(3 * finestra['larghezza'])}x", "png:-"],
+        larghezza = round(ingrandimento * finestra["larghezza"])
+        ingrandito = subprocess.run(["convert", "png:-", "-resize", f"{larghezza}x", "png:-"],
                                     input=png, capture_output=True, check=True).stdout
         return subprocess.run(["tesseract", "-", "-", "-l", "ita", "--psm", "4"], input=ingrandito,
                               capture_output=True, check=True).stdout.decode()

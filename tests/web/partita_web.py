@@ -19,6 +19,7 @@ Usage: partita_web.py SCENARIO ENGINE PAGE_FOLDER POSTI_JS
 ENGINE is chromium, firefox or webkit. POSTI_JS is the tool that prints where each question's right answer
 and OK stand (run by Node).
 """
+import itertools
 import os
 import re
 import subprocess
@@ -127,9 +128,12 @@ class Partita:
     def leggi_risultato(self, finestra):
         """The result window as a sighted user reads it (OCR of the page): score, seconds, comment. Read
         until the score and the seconds stand beside their captions: the window is painted in its own
-        time after it has become active."""
+        time after it has become active. OCR misreads a figure now and then at one size (7 as "/"), the
+        same at each try: each try reads the picture at another size."""
+        volte = itertools.count()
+
         def leggibile():
-            letto = self.p.leggi(finestra)
+            letto = self.p.leggi(finestra, (3, 4, 2.5, 3.5)[next(volte) % 4])
             # OCR may take the figure 0 for the letter O.
             punti = re.search(r"^Punteggio ottenuto: *(-?) *([\dO]+)$", letto, re.M)
             tempo = re.search(r"^Tempo impiegato: *(\d+) *Secondi$", letto, re.M)

@@ -260,8 +260,11 @@ bool dopo_due_fotogrammi(double, void* primo) {
         return false;
     }
     tastiera_presa = true;
-    if (const val applicazione = elemento(id_applicazione); !applicazione.isNull())
+    // Told by an event of its own too: a page without the browser's focus (a tab behind) hears of no focus.
+    if (const val applicazione = elemento(id_applicazione); !applicazione.isNull()) {
         focalizza(applicazione);
+        applicazione.call<bool>("dispatchEvent", val::global("Event").new_(std::string("sidrella-tastiera")));
+    }
     da_aggiornare->start();
     return false;
 }
