@@ -18,13 +18,14 @@
   // The program has ended: what was its part of the page goes, its keyboard with it, so that every key is
   // the browser's again; the page's message takes the focus, and a screen reader reads it.
   function fine(messaggio, consiglio) {
-    applicazione.remove();
-    schermo.replaceChildren();
     mostra(messaggio, consiglio);
-    // Named by what it says, which a screen reader then says as the focus comes to it.
+    // Named by what it says, which a screen reader then says as the focus comes to it: straight from the
+    // program's keyboard, before that goes, never by way of the bare document.
     stato.setAttribute("aria-labelledby", "messaggio consiglio");
     stato.tabIndex = -1;
     stato.focus();
+    applicazione.remove();
+    schermo.replaceChildren();
   }
 
   // The keyboard is the program's from the start, inside its application: a screen reader then treats the
@@ -34,8 +35,8 @@
   applicazione.tabIndex = 0;
   applicazione.focus({ preventScroll: true });
 
-  // The keyboard comes to the program (at the start, and back from outside it: Tab from the document, where
-  // a screen reader's reading keys took it; F6 or another window back) through the application, and on to
+  // The keyboard comes back to the program from outside it (Tab from the document, where a screen reader's
+  // reading keys took it; F6 or another window back) through the application, and on to
   // the element that carries the program's keyboard, which names the control with the focus. The
   // application holds the focus for a moment of its own: a screen reader meeting it there learns that keys
   // are the program's, as it would not from the control alone, and one still busy reading what came before
@@ -70,7 +71,6 @@
     passaggio = setTimeout(consegna, PAUSA_MS);
   }
   applicazione.addEventListener("focus", riprendi);
-  applicazione.addEventListener("sidrella-tastiera", riprendi);
   // A key pressed meanwhile is the program's: the hand-over is done at once, and the key goes on to it.
   applicazione.addEventListener("keydown", (e) => {
     if (!passaggio || e.target !== applicazione)

@@ -251,20 +251,14 @@ void tastiera() {
 // Whether the keyboard's element stands in the page's application and has had the focus there on its own.
 bool tastiera_presa = false;
 
-// Two frames after the keyboard's element took the focus on its own, the browser has told assistive
-// technology of it: the application takes it, and the page hands it on to the element as it does whenever
-// the keyboard comes back to the program.
+// Two frames after the keyboard's element took the focus on its own: the browser has told assistive
+// technology of it by now.
 bool dopo_due_fotogrammi(double, void* primo) {
     if (primo != nullptr) {
         emscripten_request_animation_frame(&dopo_due_fotogrammi, nullptr);
         return false;
     }
     tastiera_presa = true;
-    // Told by an event of its own too: a page without the browser's focus (a tab behind) hears of no focus.
-    if (const val applicazione = elemento(id_applicazione); !applicazione.isNull()) {
-        focalizza(applicazione);
-        applicazione.call<bool>("dispatchEvent", val::global("Event").new_(std::string("sidrella-tastiera")));
-    }
     da_aggiornare->start();
     return false;
 }
