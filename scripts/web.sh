@@ -5,7 +5,6 @@
 # the tab's icon), built in build-wasm/ against Qt for the browser (scripts/qt_web.sh), with the tests.
 #   web.sh build   builds the page
 #   web.sh test    builds it, then runs the tests: the rules' tests under Node, the page in three browsers
-#   web.sh incerti builds it, then runs the tests that still fail now and then (not in `test`)
 #   web.sh screenshots   builds it, then takes screenshots of every window in the page (screenshots/web/)
 #   web.sh bench   builds it, then measures it against a bare Qt program's page
 # Qt 6.8 and emscripten 3.1.69 are Debian 13's: on Debian 12 this runs in the Debian 13 root that
@@ -40,8 +39,7 @@ cp -a build-wasm/pagina build-web
 
 case $azione in
 build) ;;
-test) cd build-wasm && ctest --output-on-failure --timeout 600 -LE incerto ;;
-incerti) cd build-wasm && ctest --output-on-failure --timeout 600 -L incerto ;;
+test) cd build-wasm && ctest --output-on-failure --timeout 600 ;;
 screenshots) python3 tools/web/fotografie_web.py build-web build-wasm/tests/web/posti.js screenshots/web ;;
 bench)
     cmake --build build-wasm --target pavimento_pagina

@@ -361,10 +361,13 @@ def torna_con_tab(p, u, a):
             attendi("F6 to take the keyboard from the program",
                     lambda: (not p.browser.valuta(TASTIERA_NEL_PROGRAMMA), "the program still has it"), 30)
             # Round the browser's own parts (its address bar, its tabs) until it is back in the page: on the
-            # program (Chromium), or on the document (Firefox).
+            # program (Chromium), or on the document (Firefox). Whether the page lost the keyboard on the
+            # way: Orca then leaves the mode where keys are the program's, and must say it is back in it.
+            lasciata = False
             for _ in range(6):
                 if p.browser.valuta("document.hasFocus()"):
                     break
+                lasciata = True
                 u.premi("F6")
                 attendi("F6 to move the keyboard", lambda: (p.browser.valuta("document.hasFocus()")
                                                              or a.sentito().strip() not in ("", "F6"), a.sentito()), 30)
@@ -381,7 +384,9 @@ def torna_con_tab(p, u, a):
             # same control, and Orca in the mode where keys are the program's again.
             ora = attendi("the control with the focus named again", lambda: fuoco(p) == prima and prima, 30)
             if via == "F6":
-                a.attendi(ripreso(ora[1]), dove="F6 back to the page")
+                a.attendi(ripreso(ora[1]) if lasciata else ora[1].strip(), dove="F6 back to the page")
+                if modo(a.d.detto()) != "Focus mode":
+                    raise Fallimento("back from F6, Orca is not passing keys on to the program")
             print(f"{via}: the keyboard is the program's, on {ora}")
         else:
             u.premi("Tab")
@@ -390,7 +395,7 @@ def torna_con_tab(p, u, a):
             ora = attendi("the control with the focus named again", lambda: fuoco(p), 30)
             if ora != prima:
                 raise Fallimento(f"Tab after {via} brought the keyboard back to {ora}, not to {prima}")
-            a.attendi(ripreso(ora[1]) if via == "F6" else ora[1].strip(), dove=f"Tab after {via}")
+            a.attendi(ripreso(ora[1]) if via == "F6" and lasciata else ora[1].strip(), dove=f"Tab after {via}")
             print(f"{via}: the keyboard taken from the program came back with Tab, on {ora}")
 
 

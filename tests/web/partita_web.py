@@ -128,22 +128,23 @@ class Partita:
     def leggi_risultato(self, finestra):
         """The result window as a sighted user reads it (OCR of the page): score, seconds, comment. Read
         until the score and the seconds stand beside their captions: the window is painted in its own
-        time after it has become active. OCR misreads a figure now and then at one size (7 as "/"), the
-        same at each try: each try reads the picture at another size."""
+        time after it has become active. OCR may misread a figure at one size, the same at each try: each
+        try reads the picture at another size."""
         volte = itertools.count()
 
         def leggibile():
             letto = self.p.leggi(finestra, (3, 4, 2.5, 3.5)[next(volte) % 4])
             # OCR may take the figure 0 for the letter O.
             punti = re.search(r"^Punteggio ottenuto: *(-?) *([\dO]+)$", letto, re.M)
-            tempo = re.search(r"^Tempo impiegato: *(\d+) *Secondi$", letto, re.M)
+            # And, in the 4K screen's rendering, the figure 7 for a slash.
+            tempo = re.search(r"^Tempo impiegato: *([\d/]+) *Secondi$", letto, re.M)
             return (punti and tempo and (letto, punti, tempo)), letto
 
         letto, punti, tempo = attendi("the result window to show its score and seconds", leggibile)
         coda = letto.split("Punteggio massimo:", 1)[-1].split("\n", 1)[-1]
         # On a small screen OCR may take the "Fine" button below for the comment's last word.
         coda = re.sub(r"\s*\bFine\s*$", "", coda)
-        return int(punti.group(1) + punti.group(2).replace("O", "0")), int(tempo.group(1)), " ".join(coda.split())
+        return int(punti.group(1) + punti.group(2).replace("O", "0")), int(tempo.group(1).replace("/", "7")), " ".join(coda.split())
 
     def attendi_fine(self):
         """Waits for the page to say that the program has ended; its title is then the program's own."""

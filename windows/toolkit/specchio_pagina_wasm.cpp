@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <emscripten/bind.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
 
@@ -28,6 +29,7 @@ using emscripten::val;
 // The mirror, in the page's application (so that a screen reader hands it every key, as to any desktop
 // program) with the element that has the program's keyboard.
 const char* const id_radice = "sidrella-lettore";
+const char* const id_tasti = "sidrella-tasti";
 
 std::string id_di(QAccessibleInterface* i) {
     return "sidrella-" + std::to_string(QAccessible::uniqueId(i));
@@ -256,6 +258,21 @@ bool tastiera_presa = false;
 bool dopo_due_fotogrammi(double, void* primo) {
     if (primo != nullptr) {
         emscripten_request_animation_frame(&dopo_due_fotogrammi, nullptr);
+        return false;
+    }
+    // The element names a text box of the page's first, for a moment of its own: a screen reader still
+    // busy with the page's loading would miss the element's own focus (its caret tells of it first, and
+    // silently), and read the first window as part of a page, with its own keys.
+    if (const val input = input_di_qt(); !input.isUndefined() && !elemento(id_tasti).isNull()) {
+        input.call<void>("setAttribute", std::string("aria-activedescendant"), std::string(id_tasti));
+        emscripten_set_timeout(
+            [](void*) {
+                if (const val tasti = elemento(id_tasti); !tasti.isNull())
+                    tasti.call<void>("remove");
+                tastiera_presa = true;
+                da_aggiornare->start();
+            },
+            500, nullptr);
         return false;
     }
     tastiera_presa = true;
