@@ -282,9 +282,9 @@ bool dopo_due_fotogrammi(double, void* primo) {
 
 // The keyboard's element comes into the page's application and takes the focus there on its own, before the
 // mirror shows anything: a screen reader says nothing of the first focus it meets in a part of the page and
-// decides nothing from it, and the move to this element (a text input, whose keys are its own) is what
-// tells it that keys are the program's, before it meets a message box, which it would otherwise read as
-// part of a page, taking the focus along. Returns whether that is done.
+// decides nothing from it; the text box named next (see dopo_due_fotogrammi) is what tells it that keys are
+// the program's, before it meets a message box, which it would otherwise read as part of a page, taking
+// the focus along. Returns whether that is done.
 bool prendi_la_tastiera(val applicazione) {
     if (tastiera_presa)
         return true;
