@@ -31,8 +31,9 @@ if [ -n "$windows" ]; then
 fi
 if [ -n "$web" ]; then
     # Debian 13's emscripten and Qt's source (fetched with curl) built with Ninja, Qt's host tools from the
-    # system's Qt; the faces and Qt's Italian strings that the page carries, found through fontconfig.
-    pacchetti="$pacchetti emscripten ninja-build curl xz-utils fontconfig"
+    # system's Qt; the faces and Qt's Italian strings that the page carries, found through fontconfig; the
+    # page's files compressed beforehand for servers that serve them so (gzip, brotli).
+    pacchetti="$pacchetti emscripten ninja-build curl xz-utils fontconfig gzip brotli"
     # The tests: the rules' tests under Node; the page in headless Chromium driven over its DevTools
     # protocol and in headless Firefox over WebDriver BiDi (both a WebSocket), and in WebKitGTK's small
     # browser through its WebDriver on a virtual X server; a static server (Python's own); OCR to read the

@@ -87,8 +87,13 @@ def picco_e_chiudi(processo, tasto):
 
 
 def memoria_pavimento():
+    """Peak resident memory of the floor's run: its box, then its two maximized windows in turn."""
     p = subprocess.Popen([PAVIMENTO], stderr=subprocess.DEVNULL)
-    attendi_titolo("Sidrella di astronomia")
+    w = attendi_titolo("Sidrella di astronomia")
+    xdotool("key", "Return")
+    w = attendi_titolo("Finestra 1", w)
+    xdotool("key", "Return")
+    attendi_titolo("Finestra 2", w)
     return picco_e_chiudi(p, "Return")
 
 
@@ -150,8 +155,8 @@ def main():
 
     tp, ts = statistics.median(tempi[PAVIMENTO]), statistics.median(tempi[SIDRELLA])
     rapporto = statistics.median(rapporti)
-    print(f"| measure | floor | sidrella | ratio | target |")
-    print(f"|---|---|---|---|---|")
+    print("| measure | floor | sidrella | ratio | target |")
+    print("|---|---|---|---|---|")
     print(f"| start-up to the welcome box on screen, median of {GIRI} (ms) | {tp:.1f} | {ts:.1f} | "
           f"{rapporto:.3f} | ≤ 1.10 {'✓' if rapporto <= 1.10 else '✗'} |")
     print(f"| peak resident memory, whole run (MiB) | {mem_p / 1024:.1f} | {mem_s / 1024:.1f} | "

@@ -172,6 +172,17 @@
              "Serve un browser che esegua WebAssembly: una versione recente di Chrome, Edge, Firefox o Safari.");
       return;
     }
+    // The program's WebAssembly, the most of the page, asked for and compiled first, while its scripts
+    // come; compiled from what arrives as it arrives where the server names its type.
+    const modulo = fetch(`${programma}.wasm`).then((risposta) => {
+      if (!risposta.ok)
+        throw new Error(`${risposta.status} ${risposta.url}`);
+      return risposta.headers.get("Content-Type") === "application/wasm"
+        ? WebAssembly.compileStreaming(risposta)
+        : risposta.arrayBuffer().then((byte) => WebAssembly.compile(byte));
+    });
+    // Not lost unseen when the scripts fail first: the loader reports it when it waits for it.
+    modulo.catch(() => {});
     try {
       // The program's script and Qt's loader, only where they can run.
       await Promise.all([carica(`${programma}.js`), carica("qtloader.js")]);
@@ -191,6 +202,7 @@
       await qtLoad({
         qt: {
           entryFunction: window[`${programma}_entry`],
+          module: modulo,
           containerElements: [schermo],
           onLoaded: () => { stato.hidden = true; },
           onExit: (uscita) => {

@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
+
+#include <limits>
 
 RispostaAlBox::RispostaAlBox(QMessageBox::StandardButton pulsante, BoxVisto* visto, Azione prima,
                              int attesa_ms)
@@ -20,6 +23,24 @@ RispostaAlBox::RispostaAlBox(QMessageBox::StandardButton pulsante, BoxVisto* vis
     });
     m_giro.start();
     m_scadenza.start(attesa_ms);
+}
+
+bool RispostaAlBox::risposto() {
+    // A box opened by the step just taken is up already. What is queued runs while it is up, as it would
+    // while a user reads it; then it is answered here and now, with what its answer sets going still queued
+    // behind the answer, as it would be behind a user's click.
+    if (!m_risposto && m_errore.isEmpty() && m_giro.isActive()) {
+        m_giro.stop();
+        QCoreApplication::processEvents();
+        guarda();
+        // The box goes, and what follows its answer runs; nothing else queued does yet.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (!m_risposto && m_errore.isEmpty())
+            m_giro.start();
+    }
+    return QTest::qWaitFor([this] { return m_risposto || !m_errore.isEmpty(); },
+                           std::numeric_limits<int>::max()) &&
+           m_risposto;
 }
 
 QString RispostaAlBox::errore() const {

@@ -32,7 +32,9 @@ public:
     explicit RispostaAlBox(QMessageBox::StandardButton pulsante, BoxVisto* visto = nullptr, Azione prima = {},
                            int attesa_ms = 10000);
 
-    bool risposto() const { return m_risposto; }
+    // Whether the box has been answered as asked, waiting for it as long as the responder waits (the box
+    // opens and is answered while the event loop runs).
+    bool risposto();
     // Empty once a box has been answered as asked; otherwise why not.
     QString errore() const;
 

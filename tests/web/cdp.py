@@ -35,10 +35,17 @@ class _Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
 
 class Sito:
-    """The page's folder on a static server at http://127.0.0.1:PORT/, with a log of what was asked."""
+    """The page's folder on a static server at http://127.0.0.1:PORT/, with a log of what was asked.
+    `codifiche`: the encodings ("br", "gzip"), by preference, whose precompressed copy beside a file
+    (FILE.br, FILE.gz) is served in its place to a browser that accepts the encoding, as nginx's
+    brotli_static and gzip_static do; `trasferiti` counts the bytes of the bodies sent."""
 
-    def __init__(self, cartella):
+    def __init__(self, cartella, codifiche=()):
         richieste = self.richieste = []
+        sito = self
+        self.cartella = cartella
+        self.trasferiti = 0
+        conto = threading.Lock()
 
         class Gestore(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -46,6 +53,31 @@ class Sito:
 
             def log_message(self, *_):
                 richieste.append(self.path)
+
+            def send_head(self):
+                percorso = self.translate_path(self.path)
+                if os.path.isdir(percorso):
+                    percorso = os.path.join(percorso, "index.html")
+                accettate = self.headers.get("Accept-Encoding", "")
+                for codifica in codifiche:
+                    estensione = {"br": ".br", "gzip": ".gz"}[codifica]
+                    if codifica not in accettate or not os.path.isfile(percorso + estensione):
+                        continue
+                    f = open(percorso + estensione, "rb")
+                    self.send_response(200)
+                    self.send_header("Content-Type", self.guess_type(percorso))
+                    self.send_header("Content-Encoding", codifica)
+                    self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+                    self.send_header("Vary", "Accept-Encoding")
+                    self.end_headers()
+                    return f
+                return super().send_head()
+
+            def copyfile(self, sorgente, destinazione):
+                inizio = sorgente.tell()
+                super().copyfile(sorgente, destinazione)
+                with conto:
+                    sito.trasferiti += sorgente.tell() - inizio
 
         self._server = _Server(("127.0.0.1", 0), functools.partial(Gestore, directory=cartella))
         self.indirizzo = f"http://127.0.0.1:{self._server.server_address[1]}/"

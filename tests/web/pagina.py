@@ -47,8 +47,8 @@ def voce(nodo):
 class Pagina:
     """One load of the page, with the browser and the server it needs; a context manager."""
 
-    def __init__(self, cartella, motore="chromium", **opzioni):
-        self.sito = Sito(cartella)
+    def __init__(self, cartella, motore="chromium", codifiche=(), **opzioni):
+        self.sito = Sito(cartella, codifiche)
         self.motore = motore
         try:
             self.browser = browser(motore, **opzioni)

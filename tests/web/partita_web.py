@@ -19,6 +19,7 @@ Usage: partita_web.py SCENARIO ENGINE PAGE_FOLDER POSTI_JS
 ENGINE is chromium, firefox or webkit. POSTI_JS is the tool that prints where each question's right answer
 and OK stand (run by Node).
 """
+import gzip
 import itertools
 import os
 import re
@@ -267,6 +268,21 @@ def riservatezza(partita, p):
     print("no cookie, no storage of any kind written")
 
 
+def compressa(partita, p):
+    """A whole run from a server that sends the page's precompressed copies (brotli where the browser takes
+    it, else gzip), as nginx's brotli_static and gzip_static do."""
+    cartella = p.sito.cartella
+    for nome in sorted(os.listdir(cartella)):
+        if nome.endswith(".gz"):
+            with open(os.path.join(cartella, nome), "rb") as c, open(os.path.join(cartella, nome[:-3]), "rb") as o:
+                verifica(gzip.decompress(c.read()) == o.read(), f"{nome} is not {nome[:-3]} compressed")
+    tastiera(partita, p)
+    grezzi = sum(os.path.getsize(os.path.join(cartella, n)) for n in os.listdir(cartella)
+                 if not n.endswith((".gz", ".br")))
+    print(f"sent {p.sito.trasferiti} bytes for {grezzi} bytes of files")
+    verifica(p.sito.trasferiti < grezzi / 2, "the precompressed copies were not what the server sent")
+
+
 def ricarica(partita, p):
     partita.apri()
     partita.ai_nomi()
@@ -355,12 +371,12 @@ def politica(partita, p):
 
 
 SCENARI = {f.__name__: f for f in (giuste, tastiera, box, secondi, riservatezza, ricarica, uscita, senza_wasm,
-                                   politica)}
+                                   politica, compressa)}
 
 
 def main():
     scenario, motore, cartella, posti = sys.argv[1:5]
-    with Pagina(cartella, motore) as p:
+    with Pagina(cartella, motore, codifiche=("br", "gzip") if scenario == "compressa" else ()) as p:
         try:
             SCENARI[scenario](Partita(p, posti), p)
             # What the policy's test provokes on purpose, the browser may log as an error.

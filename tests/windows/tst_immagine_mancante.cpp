@@ -35,9 +35,13 @@ private slots:
         Partita partita;
         partita.avvia();
         BoxVisto errore;
-        RispostaAlBox risposta(QMessageBox::Ok, &errore);
+        QStringList visibili_col_box;
+        RispostaAlBox risposta(QMessageBox::Ok, &errore,
+                               [&](QMessageBox&) { visibili_col_box = finestre_visibili(); });
         partita.vai_a(15); // the OK of domanda12 creates domanda13
         QVERIFY2(risposta.risposto(), qPrintable(risposta.errore()));
+        // The box alone: domanda12 went before domanda13 was made, which never comes up, nor what follows.
+        QCOMPARE(visibili_col_box, QStringList{QStringLiteral("MsgBox")});
         QVERIFY2(errore.testo.contains(QStringLiteral("immagine della domanda 13")),
                  qPrintable(errore.testo));
         QCOMPARE(errore.icona, QMessageBox::Critical);

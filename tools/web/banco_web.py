@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Talvenor
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The page against a bare Qt program's page built the same way (the floor: one message box), in headless
-Chromium: the WebAssembly's size, raw and gzipped; the time from the page's load to the welcome box on
-screen, and on to the first question after the keys that reach it; the page's peak memory over a whole
-run (the resident memory of the browser's process that runs the page). Prints one Markdown table.
+"""The page against a bare Qt program's page built the same way (the floor: a message box, then two
+maximized windows one after the other), in headless Chromium: the bytes sent up to the first window on
+screen, as the files are and from a server that sends their gzip -9 or brotli copies; the time from the
+page's load to the welcome box on screen (gzip-served), and on to the first question after the keys that
+reach it; the page's peak memory over a whole run (the resident memory of the browser's process that runs
+the page). Prints one Markdown table, with the medians and their spread (lowest-highest).
 
 Usage: banco_web.py PAGE_FOLDER FLOOR_PAGE_FOLDER   (make bench-web; GIRI sets the runs, 11 by default)
 """
-import gzip
 import os
 import statistics
 import sys
@@ -33,10 +34,12 @@ PRIMA_FINESTRA = """new Promise(fatto => {
 })"""
 
 
-def dimensioni(cartella, nome):
-    with open(os.path.join(cartella, nome + ".wasm"), "rb") as f:
-        dati = f.read()
-    return len(dati), len(gzip.compress(dati, 9))
+def byte_alla_prima_finestra(cartella, codifiche):
+    """The bytes the server sent from the page's load to its first window on screen."""
+    with Pagina(cartella, codifiche=codifiche) as p:
+        p.apri()
+        p.browser.valuta(PRIMA_FINESTRA)
+        return p.sito.trasferiti
 
 
 def picco_renderer_kib():
@@ -61,7 +64,7 @@ def picco_renderer_kib():
 
 
 def avvio_ms(cartella):
-    with Pagina(cartella) as p:
+    with Pagina(cartella, codifiche=("gzip",)) as p:
         p.apri()
         return p.browser.valuta(PRIMA_FINESTRA)
 
@@ -90,14 +93,32 @@ def memoria_sidrella(cartella):
 
 
 def memoria_pavimento(cartella):
+    """The floor's run: its box, then its two maximized windows in turn."""
     with Pagina(cartella) as p:
         p.apri()
         p.browser.valuta(PRIMA_FINESTRA)
+        for titolo in ("Finestra 1", "Finestra 2"):
+            p.tasto("Return")
+            p.attendi_titolo(titolo)
+        p.dipinta()
         return picco_renderer_kib()
+
+
+def mediana(valori):
+    """The median and the spread, as text."""
+    return f"{statistics.median(valori):.0f} ({min(valori):.0f}-{max(valori):.0f})"
 
 
 def main():
     pagina, pavimento = sys.argv[1:3]
+    mib = 1024 * 1024
+    print("| measure | floor | sidrella | ratio | target |")
+    print("|---|---|---|---|---|")
+    for nome, codifiche in (("as they are", ()), ("gzip -9", ("gzip",)), ("brotli", ("br",))):
+        bp, bs = (byte_alla_prima_finestra(c, codifiche) for c in (pavimento, pagina))
+        obiettivo = f"≤ 4 {'✓' if bs <= 4 * mib else '✗'}" if nome == "gzip -9" else ""
+        print(f"| sent up to the first window, {nome} (MiB) | {bp / mib:.2f} | {bs / mib:.2f} | {bs / bp:.3f} | "
+              f"{obiettivo} |", flush=True)
     for cartella in (pavimento, pagina):  # warm the browser's caches once
         avvio_ms(cartella)
     avvii = {pavimento: [], pagina: []}
@@ -107,23 +128,20 @@ def main():
         avvii[pavimento].append(a)
         avvii[pagina].append(b)
         rapporti.append(b / a)
-    domanda1 = statistics.median(fino_alla_domanda1_ms(pagina) for _ in range(5))
-    mem_p = statistics.median(memoria_pavimento(pavimento) for _ in range(3))
-    mem_s = statistics.median(memoria_sidrella(pagina) for _ in range(3))
-    raw_p, gz_p = dimensioni(pavimento, "pavimento")
-    raw_s, gz_s = dimensioni(pagina, "sidrella")
-    ap, as_ = statistics.median(avvii[pavimento]), statistics.median(avvii[pagina])
     rapporto = statistics.median(rapporti)
-    mib = 1024 * 1024
-    print("| measure | floor | sidrella | ratio | target |")
-    print("|---|---|---|---|---|")
-    print(f"| WebAssembly, raw (MiB) | {raw_p / mib:.1f} | {raw_s / mib:.1f} | {raw_s / raw_p:.3f} | |")
-    print(f"| WebAssembly, gzipped (MiB) | {gz_p / mib:.1f} | {gz_s / mib:.1f} | {gz_s / gz_p:.3f} | |")
-    print(f"| page load to the welcome box on screen, median of {GIRI} (ms) | {ap:.0f} | {as_:.0f} | "
-          f"{rapporto:.3f} | ≤ 1.10 {'✓' if rapporto <= 1.10 else '✗'} |")
-    print(f"| page load to question 1 on screen, keys sent at once, median of 5 (ms) | | {domanda1:.0f} | | |")
-    print(f"| peak resident memory of the page's process, whole run (MiB) | {mem_p / 1024:.1f} | "
-          f"{mem_s / 1024:.1f} | {mem_s / mem_p:.3f} | ≤ 1.10 {'✓' if mem_s / mem_p <= 1.10 else '✗'} |")
+    print(f"| page load to the welcome box on screen, gzip-served, median of {GIRI} (ms) | "
+          f"{mediana(avvii[pavimento])} | {mediana(avvii[pagina])} | {rapporto:.3f} "
+          f"({min(rapporti):.3f}-{max(rapporti):.3f}) | ≤ 1.10 {'✓' if rapporto <= 1.10 else '✗'} |", flush=True)
+    domanda1 = [fino_alla_domanda1_ms(pagina) for _ in range(5)]
+    print(f"| page load to question 1 on screen, keys sent at once, median of 5 (ms) | | {mediana(domanda1)} | | |",
+          flush=True)
+    mem_p = [memoria_pavimento(pavimento) / 1024 for _ in range(5)]
+    mem_s = [memoria_sidrella(pagina) / 1024 for _ in range(5)]
+    # Every run of the page against the floor's median: the target is for each one.
+    peggiore = max(mem_s) / statistics.median(mem_p)
+    print(f"| peak resident memory of the page's process, whole run, median of 5 (MiB) | {mediana(mem_p)} | "
+          f"{mediana(mem_s)} | {statistics.median(mem_s) / statistics.median(mem_p):.3f} (highest "
+          f"{peggiore:.3f}) | ≤ 1.10 {'✓' if peggiore <= 1.10 else '✗'} |")
 
 
 if __name__ == "__main__":

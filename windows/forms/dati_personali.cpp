@@ -80,7 +80,8 @@ DatiPersonali::DatiPersonali(Programma& programma)
 }
 
 void DatiPersonali::Form_Load() {
-    MsgBox(benvenuto, 0);
+    // The window comes up once the welcome box is answered.
+    MsgBox(benvenuto, 0, {}, nullptr, this, [this](int) { mostra(); });
 }
 
 bool DatiPersonali::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -106,19 +107,22 @@ void DatiPersonali::cognome_KeyDown(int KeyCode) {
 }
 
 void DatiPersonali::inserimento_dati_Click() {
+    // Every press, accepted or refused, writes the greeting: a refused one creates the start window,
+    // hidden, already greeting the name typed so far, once the box is answered.
+    const auto saluta = [this] {
+        m_programma.inizio().Label1()->setText(QStringLiteral("Benvenuto ") + m_nome->text());
+    };
     // Only the empty string is empty: a name of spaces is a name, and nothing is trimmed.
     const QString nome = m_nome->text();
     if (!nome.isEmpty() && !m_cognome->text().isEmpty()) {
         m_programma.inizio().mostra();
         nascondi();
+        saluta();
     } else {
         MsgBox(nome.isEmpty() ? QStringLiteral("Devi inserire il tuo nome")
                               : QStringLiteral("Devi inserire il tuo cognome"),
-               21, QStringLiteral("Inserimento dati scorretto"), this);
+               21, QStringLiteral("Inserimento dati scorretto"), this, this, [saluta](int) { saluta(); });
     }
-    // Every press, accepted or refused, writes the greeting: a refused one creates the start window,
-    // hidden, already greeting the name typed so far.
-    m_programma.inizio().Label1()->setText(QStringLiteral("Benvenuto ") + m_nome->text());
 }
 
 void DatiPersonali::Command1_Click() {

@@ -54,6 +54,8 @@ void Finestra::mostra() {
 }
 
 void Finestra::nascondi() {
+    if (m_programma.terminato()) // the run's end hides every window; a run-time error's box is still up
+        return;
     hide();
     // A window passed is never shown again, yet it lives on with everything it holds. Its window-system
     // side (above all its backing store, a screenful of pixels for a maximized window) is released, once

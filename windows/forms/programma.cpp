@@ -65,19 +65,21 @@ void Programma::ferma_orologio() {
 }
 
 void Programma::avvia() {
-    DatiPersonali& prima = dati_personali();
-    if (!terminato())
-        prima.mostra();
+    dati_personali();
 }
 
 void Programma::termina(int stato) {
     if (terminato())
         return;
     m_stato_uscita = stato;
+    chiudi();
+}
+
+void Programma::chiudi() {
     ferma_orologio();
     for (Finestra* f : finestre_create())
         f->hide();
-    m_uscita(stato);
+    m_uscita(*m_stato_uscita);
 }
 
 void Programma::errore_di_esecuzione(const QString& spiegazione) {
@@ -87,8 +89,10 @@ void Programma::errore_di_esecuzione(const QString& spiegazione) {
     const auto finestre = finestre_create();
     const auto visibile =
         std::find_if(finestre.begin(), finestre.end(), [](Finestra* f) { return f->isVisible(); });
+    // The run ends here: what the handler that met the error still does shows and hides nothing, and the
+    // windows stay as they are while the user reads why, until the answer closes them.
+    m_stato_uscita = 1;
     MsgBox(QStringLiteral("Errore di esecuzione: %1").arg(spiegazione) + QChar(13) +
                QStringLiteral("Il programma verrà chiuso."),
-           16, {}, visibile != finestre.end() ? *visibile : nullptr);
-    termina(1);
+           16, {}, visibile != finestre.end() ? *visibile : nullptr, &m_vita, [this](int) { chiudi(); });
 }

@@ -5,6 +5,7 @@
 
 #include <module1.h>
 
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -48,7 +49,8 @@ public:
     // Stops the run's clock, in the question window that owns it, if that window exists.
     void ferma_orologio();
 
-    // Start-up: creates the name-entry window, whose creation shows the welcome box, then shows it.
+    // Start-up: creates the name-entry window, whose creation shows the welcome box, which shows the window
+    // once answered.
     void avvia();
 
     // Ends the program at once: every window vanishes, the clock stops, and no handler runs after the one
@@ -57,17 +59,21 @@ public:
     bool terminato() const { return m_stato_uscita.has_value(); }
     std::optional<int> stato_uscita() const { return m_stato_uscita; }
 
-    // A run-time error stops the run: the user is told what went wrong, then the program ends with a
-    // non-zero status.
+    // A run-time error stops the run at once (terminato() from here on): the user is told what went wrong,
+    // then the program ends with a non-zero status.
     void errore_di_esecuzione(const QString& spiegazione);
 
 private:
     template <class F, class... A> F& slot(std::unique_ptr<F>& s, A&&... argomenti);
+    // What termina() does once the exit status is set.
+    void chiudi();
 
     quiz::Module1 m_stato;
     Uscita m_uscita;
     Orologio m_orologio;
     std::optional<int> m_stato_uscita;
+    // Lives as long as the run: what a box of the run does once answered is bound to it.
+    QObject m_vita;
 
     std::unique_ptr<DatiPersonali> m_dati_personali;
     std::unique_ptr<Inizio> m_inizio;

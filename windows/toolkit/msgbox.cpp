@@ -3,13 +3,14 @@
 
 #include "toolkit/msgbox.h"
 
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QWindow>
 
 #include <utility>
@@ -73,35 +74,47 @@ void riprendi_la_tastiera(QMessageBox& box) {
 
 } // namespace
 
-int MsgBox(const QString& prompt, int flags, const QString& titolo, QWidget* finestra) {
-    QMessageBox box(finestra);
-    box.setObjectName(QStringLiteral("MsgBox"));
-    box.setWindowTitle(titolo.isEmpty() ? titolo_applicazione : titolo);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(QString(prompt).replace(QChar(13), QChar(10)));
-    box.setIcon(icona(flags & 0xF0));
+void MsgBox(const QString& prompt, int flags, const QString& titolo, QWidget* finestra,
+            const QObject* contesto, std::function<void(int risposta)> poi) {
+    auto* box = new QMessageBox(finestra);
+    box->setObjectName(QStringLiteral("MsgBox"));
+    box->setWindowTitle(titolo.isEmpty() ? titolo_applicazione : titolo);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QString(prompt).replace(QChar(13), QChar(10)));
+    box->setIcon(icona(flags & 0xF0));
     const auto scelte = pulsanti(flags & 0x0F);
     for (const auto& [pulsante, codice] : scelte)
-        box.addButton(pulsante);
-    spazio_per_il_titolo(box);
-    riprendi_la_tastiera(box);
-    // A modal loop of its own rather than exec(), whose loop ends whenever the box is hidden: the box may
-    // be shown anew while it waits (see riprendi_la_tastiera). Every button, Escape and the frame's close
-    // end it through finished().
-    box.setWindowModality(Qt::ApplicationModal);
-    QEventLoop attesa;
-    QObject::connect(&box, &QDialog::finished, &attesa, &QEventLoop::quit);
-    box.show();
+        box->addButton(pulsante);
+    spazio_per_il_titolo(*box);
+    riprendi_la_tastiera(*box);
+    // Modal to the whole program, and shown rather than open()ed, whose end comes whenever the box is
+    // hidden: the box may be shown anew while it waits (see riprendi_la_tastiera). Every button, Escape and
+    // the frame's close end it through finished().
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(contesto, &QObject::destroyed, box, &QObject::deleteLater);
+    QObject::connect(
+        box, &QDialog::finished, contesto,
+        [box = QPointer<QMessageBox>(box), contesto, scelte, poi = std::move(poi)] {
+            const auto premuto = box->standardButton(box->clickedButton());
+            int risposta =
+                scelte.size() == 1 ? vbOK : vbCancel; // closed without a button: the cancelling answer
+            for (const auto& [pulsante, codice] : scelte)
+                if (pulsante == premuto)
+                    risposta = codice;
+            // Once the event that closed it is over, the box goes, window and all, and then what follows,
+            // as after a box that waited: a window shown while the box still existed would lose its focus
+            // object as the box went.
+            QTimer::singleShot(0, contesto, [box, risposta, poi] {
+                delete box.data();
+                if (poi)
+                    poi(risposta);
+            });
+        },
+        Qt::SingleShotConnection);
+    box->show();
     // Asked for the keyboard as it opens, as every window of the program is. On Wayland this is also when
     // Qt hands the compositor the activation token the program was started with, if this is its first
     // window: GNOME gives the keyboard only to a window that brings one, and Qt would otherwise present
     // it only once the box already had the keyboard.
-    box.activateWindow();
-    attesa.exec(QEventLoop::DialogExec);
-    const auto premuto = box.standardButton(box.clickedButton());
-    for (const auto& [pulsante, codice] : scelte)
-        if (pulsante == premuto)
-            return codice;
-    // Closed without a button (the escape button was removed or none matched): the cancelling answer.
-    return scelte.size() == 1 ? vbOK : vbCancel;
+    box->activateWindow();
 }
