@@ -87,14 +87,17 @@ def picco_e_chiudi(processo, tasto):
 
 
 def memoria_pavimento():
-    """Peak resident memory of the floor's run: its box, then its two maximized windows in turn."""
+    """Peak resident memory of the floor's run: its box, then its two maximized windows in turn, which it
+    shows on its own."""
     p = subprocess.Popen([PAVIMENTO], stderr=subprocess.DEVNULL)
     w = attendi_titolo("Sidrella di astronomia")
-    xdotool("key", "Return")
     w = attendi_titolo("Finestra 1", w)
-    xdotool("key", "Return")
     attendi_titolo("Finestra 2", w)
-    return picco_e_chiudi(p, "Return")
+    time.sleep(0.5)
+    picco = picco_kib(p.pid)
+    p.kill()
+    p.wait()
+    return picco
 
 
 def memoria_sidrella():

@@ -16,7 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
-from pagina import Pagina  # noqa: E402
+from pagina import Pagina, attendi  # noqa: E402
 from partita_web import Partita  # noqa: E402
 
 GIRI = int(os.environ.get("GIRI", "11"))
@@ -93,13 +93,15 @@ def memoria_sidrella(cartella):
 
 
 def memoria_pavimento(cartella):
-    """The floor's run: its box, then its two maximized windows in turn."""
+    """The floor's run: its box, then its two maximized windows in turn, which it shows on its own."""
     with Pagina(cartella) as p:
         p.apri()
-        p.browser.valuta(PRIMA_FINESTRA)
-        for titolo in ("Finestra 1", "Finestra 2"):
-            p.tasto("Return")
-            p.attendi_titolo(titolo)
+        # Each window on its own; the floor leaves the page's title alone, so each is told by its element.
+        visti = []
+        for _ in range(3):
+            f = attendi("the floor's next window", lambda: ((f := p.finestra_attiva()) is not None
+                                                            and f["id"] not in visti and f, f), 30)
+            visti.append(f["id"])
         p.dipinta()
         return picco_renderer_kib()
 
