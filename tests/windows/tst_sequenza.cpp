@@ -196,6 +196,22 @@ private slots:
             QCOMPARE(partita.programma.finestre_create().size(), std::size_t{1});
     }
 
+    void box_senza_risposta_alla_fine() {
+        // A run that goes while its welcome box is up (the program torn down) takes the box with it,
+        // and what would have followed the answer never runs.
+        QPointer<QMessageBox> box;
+        {
+            Partita partita;
+            partita.programma.avvia();
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+        }
+        QVERIFY(box.isNull());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(finestre_visibili().isEmpty());
+    }
+
     void uscita_dopo_un_rifiuto() {
         Partita partita;
         partita.avvia();

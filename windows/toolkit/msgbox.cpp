@@ -91,7 +91,7 @@ void MsgBox(const QString& prompt, int flags, const QString& titolo, QWidget* fi
     // hidden: the box may be shown anew while it waits (see riprendi_la_tastiera). Every button, Escape and
     // the frame's close end it through finished().
     box->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(contesto, &QObject::destroyed, box, &QObject::deleteLater);
+    QObject::connect(contesto, &QObject::destroyed, box, [box] { delete box; });
     QObject::connect(
         box, &QDialog::finished, contesto,
         [box = QPointer<QMessageBox>(box), contesto, scelte, poi = std::move(poi)] {
