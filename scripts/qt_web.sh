@@ -7,7 +7,12 @@
 # so that its tools (moc, rcc, uic), run from the system's Qt, match it; Debian's own patches are not
 # applied, among them the one that keeps a static program from linking its platform plugin. Only what
 # the program and its tests use is built: Core, Gui, Widgets, Test and the browser's platform plugin, with
-# the image and text libraries Qt bundles, in 10 to 25 minutes on 2 cores.
+# the image and text libraries Qt bundles, in 10 to 25 minutes on 2 cores. It is built for a small
+# download: optimized for size, without the two faces of its own that Qt's platform plugin would put in
+# every page, and without the parts of Qt a page of plain windows, boxes, buttons and text boxes never
+# reaches but links all the same (item views, style sheets, dialogs, main windows, graphics view, rich
+# text editors, settings, MIME database, XML, PDF), which Qt would otherwise pull in through its styles'
+# and meta-objects' references.
 # The result is kept in the toolchain cache (scripts/cache.sh), named after Debian's Qt, emscripten and
 # this recipe, with what emscripten needs beside it: the layout of an emscripten SDK that Qt's CMake files
 # look for (emsdk/, over Debian's emscripten) and a writable cache of emscripten's system libraries
@@ -41,6 +46,10 @@ costruisci() { # costruisci FOLDER
     lavoro=$(mktemp -d "${TMPDIR:-/tmp}/qt-web.XXXXXX")
     local albero=$lavoro/sorgente costruzione=$lavoro/costruzione registro=$destinazione/qt.log
     sorgente_qt "$sorgente" "$albero"
+    # Qt's platform plugin for the browser carries two faces of its own (a megabyte, half a megabyte
+    # compressed) that every page then downloads before its first window; a page carries the faces it uses.
+    sed -i '/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d' \
+        "$albero/src/plugins/platforms/wasm/CMakeLists.txt"
     prepara_emscripten "$destinazione"
     eval "$(ambiente_emscripten "$destinazione")"
     echo "qt_web.sh: building Qt $sorgente for the browser in $costruzione (about 25 minutes on 2 cores)" >&2
@@ -53,6 +62,15 @@ costruisci() { # costruisci FOLDER
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
         -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
+        -DFEATURE_optimize_size=ON \
+        -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF \
+        -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF \
+        -DFEATURE_mainwindow=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbar=OFF -DFEATURE_graphicsview=OFF \
+        -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_itemviews=OFF \
+        -DFEATURE_style_stylesheet=OFF -DFEATURE_textedit=OFF -DFEATURE_scroller=OFF -DFEATURE_gestures=OFF \
+        -DFEATURE_undoview=OFF -DFEATURE_settings=OFF -DFEATURE_mimetype=OFF -DFEATURE_xmlstream=OFF \
+        -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF \
+        -DFEATURE_textmarkdownwriter=OFF \
         >"$registro" 2>&1 || { tail -40 "$registro" >&2; exit 1; }
     cmake --build "$costruzione" --parallel "$(nproc)" >>"$registro" 2>&1 || { tail -40 "$registro" >&2; exit 1; }
     cmake --install "$costruzione" >/dev/null

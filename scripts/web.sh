@@ -27,6 +27,10 @@ fi
 
 scripts/setup.sh --web
 eval "$(scripts/qt_web.sh --ambiente)"
+# A build made with another Qt for the browser starts afresh: CMake keeps the Qt it first found.
+if [ -f build-wasm/CMakeCache.txt ] && ! grep -qF "Qt6_DIR:PATH=$QT_WEB/" build-wasm/CMakeCache.txt; then
+    rm -rf build-wasm
+fi
 # The faces and Qt's Italian strings go into the program: the page has neither.
 cmake -S . -B build-wasm -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$QT_WEB/lib/cmake/Qt6/qt.toolchain.cmake" \

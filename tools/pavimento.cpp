@@ -5,14 +5,21 @@
 // title and then, on its own, what any run goes on to: a maximized window, and half a second later another
 // in its place, which stays until the program is ended.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
+#include <QResource>
 #include <QTimer>
 
 #include <array>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Where the system has no fonts (the page), the one face any text needs, carried as the program
+    // carries the face of its first window, and registered as it is, in place.
+    if (const QResource faccia(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")); faccia.isValid())
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(faccia.data()), faccia.size()));
     std::array<QLabel, 2> finestre;
     for (std::size_t i = 0; i < finestre.size(); ++i) {
         finestre[i].setWindowTitle(QStringLiteral("Finestra %1").arg(i + 1));

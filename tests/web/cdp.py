@@ -19,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import urllib.request
 
 from comune import Canale, Fallimento, attendi, ferma  # noqa: F401 (the tests take the first two from here)
@@ -38,13 +39,21 @@ class Sito:
     """The page's folder on a static server at http://127.0.0.1:PORT/, with a log of what was asked.
     `codifiche`: the encodings ("br", "gzip"), by preference, whose precompressed copy beside a file
     (FILE.br, FILE.gz) is served in its place to a browser that accepts the encoding, as nginx's
-    brotli_static and gzip_static do; `trasferiti` counts the bytes of the bodies sent."""
+    brotli_static and gzip_static do; `trasferiti` counts the bytes of the bodies sent, and
+    `trasferiti_prima(istante)` those sent for the requests that came before a moment (seconds since the
+    epoch)."""
 
     def __init__(self, cartella, codifiche=()):
         richieste = self.richieste = []
         sito = self
         self.cartella = cartella
         self.trasferiti = 0
+        self.invii = []  # (when the request came, bytes sent for it)
+        self.arrivate = []  # every request's path, as it comes (before it is answered)
+        # What a test makes of the files under a folder ("facce/"): answered only once the event is set,
+        # or not found.
+        self.trattenute, self.rilascio = None, threading.Event()
+        self.negate = None
         conto = threading.Lock()
 
         class Gestore(http.server.SimpleHTTPRequestHandler):
@@ -55,6 +64,14 @@ class Sito:
                 richieste.append(self.path)
 
             def send_head(self):
+                self.arrivo = time.time()
+                richiesto = self.path.split("?")[0].lstrip("/")
+                sito.arrivate.append(richiesto)
+                if sito.trattenute and richiesto.startswith(sito.trattenute):
+                    sito.rilascio.wait(120)
+                if sito.negate and richiesto.startswith(sito.negate):
+                    self.send_error(404)
+                    return None
                 percorso = self.translate_path(self.path)
                 if os.path.isdir(percorso):
                     percorso = os.path.join(percorso, "index.html")
@@ -78,11 +95,15 @@ class Sito:
                 super().copyfile(sorgente, destinazione)
                 with conto:
                     sito.trasferiti += sorgente.tell() - inizio
+                    sito.invii.append((self.arrivo, sorgente.tell() - inizio))
 
         self._server = _Server(("127.0.0.1", 0), functools.partial(Gestore, directory=cartella))
         self.indirizzo = f"http://127.0.0.1:{self._server.server_address[1]}/"
         self._filo = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._filo.start()
+
+    def trasferiti_prima(self, istante):
+        return sum(n for arrivo, n in self.invii if arrivo < istante)
 
     def chiudi(self):
         self._server.shutdown()

@@ -246,7 +246,7 @@ def riservatezza(partita, p):
     partita.domande_per_tastiera()
     partita.fine()
     propri = {"", "index.html", "pagina.js", "pagina.css", "sidrella.js", "qtloader.js", "sidrella.wasm",
-              "sidrella.png"}
+              "sidrella.png"} | {f"facce/{n}" for n in os.listdir(os.path.join(p.sito.cartella, "facce"))}
     # What went to a server: a data: address (the frame's own icons) holds its content and asks nothing,
     # and about:blank is the browser's own empty tab.
     chiesti = [u for u in p.browser.richieste if not u.startswith(("data:", "about:"))]
@@ -271,16 +271,49 @@ def riservatezza(partita, p):
 def compressa(partita, p):
     """A whole run from a server that sends the page's precompressed copies (brotli where the browser takes
     it, else gzip), as nginx's brotli_static and gzip_static do."""
-    cartella = p.sito.cartella
-    for nome in sorted(os.listdir(cartella)):
+    file = [os.path.join(d, n) for d, _, nomi in os.walk(p.sito.cartella) for n in nomi]
+    for nome in file:
         if nome.endswith(".gz"):
-            with open(os.path.join(cartella, nome), "rb") as c, open(os.path.join(cartella, nome[:-3]), "rb") as o:
+            with open(nome, "rb") as c, open(nome[:-3], "rb") as o:
                 verifica(gzip.decompress(c.read()) == o.read(), f"{nome} is not {nome[:-3]} compressed")
     tastiera(partita, p)
-    grezzi = sum(os.path.getsize(os.path.join(cartella, n)) for n in os.listdir(cartella)
-                 if not n.endswith((".gz", ".br")))
+    grezzi = sum(os.path.getsize(n) for n in file if not n.endswith((".gz", ".br")))
     print(f"sent {p.sito.trasferiti} bytes for {grezzi} bytes of files")
     verifica(p.sito.trasferiti < grezzi / 2, "the precompressed copies were not what the server sent")
+
+
+def facce_tardive(partita, p):
+    """The faces the welcome box does not use come after it is on screen; answered before they are in, it
+    leaves the name entry waiting for them, which then comes up with them."""
+    p.sito.trattenute = "facce/"
+    benvenuto = partita.apri()
+    arrivate = p.sito.arrivate
+    facce = attendi("the page asking for its four faces", lambda: (
+        len(f := [i for i, a in enumerate(arrivate) if a.startswith("facce/")]) == 4 and f, arrivate), 30)
+    verifica(arrivate.index("sidrella.wasm") < facce[0], f"the faces were asked for before the program: {arrivate}")
+    p.tasto("Return")
+    visibili = """[...document.getElementById('qt-shadow-container').shadowRoot.querySelectorAll('.qt-window')]
+        .filter(f => f.style.display !== 'none').map(f => f.id)"""
+    attendi("the welcome box going", lambda: (benvenuto["id"] not in (v := p.browser.valuta(visibili)), v))
+    p.dipinta()
+    verifica(not p.browser.valuta(visibili), "a window came up before the faces it waits for")
+    p.sito.rilascio.set()
+    partita.massimizzata(p.attendi_finestra(DATI))
+    partita.alla_domanda1()
+    partita.domande_per_tastiera()
+    partita.fine()
+    print("the name entry waited for the faces held back, and the run went on once they came")
+
+
+def facce_mancanti(partita, p):
+    """Faces the server cannot give leave their texts to another: the run goes on."""
+    p.sito.negate = "facce/"
+    partita.apri()
+    partita.ai_nomi()
+    partita.alla_domanda1()
+    partita.domande_per_tastiera()
+    partita.fine()
+    print("without the faces the page fetches, the run went on to its end")
 
 
 def ricarica(partita, p):
@@ -371,7 +404,7 @@ def politica(partita, p):
 
 
 SCENARI = {f.__name__: f for f in (giuste, tastiera, box, secondi, riservatezza, ricarica, uscita, senza_wasm,
-                                   politica, compressa)}
+                                   politica, compressa, facce_tardive, facce_mancanti)}
 
 
 def main():
@@ -381,7 +414,8 @@ def main():
             SCENARI[scenario](Partita(p, posti), p)
             # What the policy's test provokes on purpose, the browser may log as an error.
             errori = [e for e in p.browser.errori
-                      if not (scenario == "politica" and "Content-Security-Policy" in e)]
+                      if not (scenario == "politica" and "Content-Security-Policy" in e)
+                      and not (scenario == "facce_mancanti" and ("facce/" in e or "404" in e))]
             verifica(not errori, f"the page threw: {errori}")
         except Fallimento as e:
             foto = os.path.abspath(f"{scenario}_{motore}_fallito.png")

@@ -34,12 +34,28 @@ PRIMA_FINESTRA = """new Promise(fatto => {
 })"""
 
 
+# The moment (milliseconds since the epoch) of the frame that draws the first of Qt's windows, once that
+# window is on screen.
+FRAME_DELLA_PRIMA_FINESTRA = """new Promise(fatto => {
+    const guarda = () => {
+        const radice = document.getElementById('qt-shadow-container')?.shadowRoot;
+        const f = radice && [...radice.querySelectorAll('.qt-window')].find(w => w.style.display !== 'none');
+        if (!f)
+            return requestAnimationFrame(guarda);
+        const frame = performance.timeOrigin + performance.now();
+        requestAnimationFrame(() => requestAnimationFrame(() => fatto(frame)));
+    };
+    requestAnimationFrame(guarda);
+})"""
+
+
 def byte_alla_prima_finestra(cartella, codifiche):
-    """The bytes the server sent from the page's load to its first window on screen."""
+    """The bytes the server sent for what the page asked for up to the frame that draws its first window
+    (what it asks for once that window is up is not part of it)."""
     with Pagina(cartella, codifiche=codifiche) as p:
         p.apri()
-        p.browser.valuta(PRIMA_FINESTRA)
-        return p.sito.trasferiti
+        frame = p.browser.valuta(FRAME_DELLA_PRIMA_FINESTRA)
+        return p.sito.trasferiti_prima(frame / 1000)
 
 
 def picco_renderer_kib():

@@ -8,6 +8,7 @@
 #include "controls/pulsante_comando.h"
 #include "forms/inizio.h"
 #include "forms/programma.h"
+#include "toolkit/caratteri.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/twips.h"
 
@@ -80,8 +81,11 @@ DatiPersonali::DatiPersonali(Programma& programma)
 }
 
 void DatiPersonali::Form_Load() {
-    // The window comes up once the welcome box is answered.
-    MsgBox(benvenuto, 0, {}, nullptr, this, [this](int) { mostra(); });
+    // The window comes up once the welcome box is answered, with every face there (the page fetches those
+    // the box does not use while the box is up).
+    MsgBox(benvenuto, 0, {}, nullptr, this,
+           [this](int) { caratteri::quando_pronte(this, [this] { mostra(); }); });
+    caratteri::chiedi_le_altre();
 }
 
 bool DatiPersonali::eventFilter(QObject* oggetto, QEvent* evento) {

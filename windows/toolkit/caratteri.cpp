@@ -5,6 +5,7 @@
 
 #include "toolkit/testo.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -34,19 +35,10 @@ constexpr bool facce_di_windows = true;
 #else
 constexpr bool facce_di_windows = false;
 #endif
-std::array<bool, sostituti.size()> di_sistema{}; // filled by registra()
+std::array<bool, sostituti.size()> di_sistema{}; // filled by controlla()
 
-} // namespace
-
-void registra() {
-    // A build for systems without the font packages carries the faces, stored uncompressed in the
-    // program: registered straight from there, they are read in place (only the pages a glyph needs).
-    QDirIterator it(QStringLiteral(":/fonts"));
-    while (it.hasNext()) {
-        const QResource file(it.next());
-        const auto dati = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size());
-        QFontDatabase::addApplicationFontFromData(dati);
-    }
+// Reports each family the windows name that is neither the program's nor the system's.
+void controlla() {
     if constexpr (facce_di_windows) {
         const QStringList famiglie = QFontDatabase::families();
         for (std::size_t i = 0; i < sostituti.size(); ++i)
@@ -65,6 +57,20 @@ void registra() {
                          "windows' texts may not fit as designed\n",
                          qPrintable(voluta), qPrintable(trovata));
     }
+}
+
+} // namespace
+
+void registra() {
+    // A build for systems without the font packages carries the faces, stored uncompressed in the
+    // program: registered straight from there, they are read in place (only the pages a glyph needs).
+    QDirIterator it(QStringLiteral(":/fonts"));
+    while (it.hasNext()) {
+        const QResource file(it.next());
+        const auto dati = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size());
+        QFontDatabase::addApplicationFontFromData(dati);
+    }
+    quando_pronte(qApp, &controlla);
 }
 
 QString famiglia(std::string_view faccia) {

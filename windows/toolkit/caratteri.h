@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QFont>
+#include <QObject>
+
+#include <functional>
 
 #include <string_view>
 
@@ -34,6 +37,15 @@ constexpr carattere_progetto serif(double punti) {
 // Registers the faces the program carries, if it was built with them, and reports on standard error each
 // family that can be found neither there nor in the system; call once, after the application object exists.
 void registra();
+
+// The page carries in its program only the face its first window needs: the others are files of the page,
+// fetched once that window is on screen. Starts fetching them (elsewhere, where every face is there from
+// the start, does nothing).
+void chiedi_le_altre();
+
+// Calls `poi` once every face the program carries is registered, or could not be fetched: at once where all
+// are there from the start. Never after `contesto` is gone.
+void quando_pronte(QObject* contesto, std::function<void()> poi);
 
 // The family that stands in for a design face ("MS Sans Serif" -> "Liberation Sans").
 QString famiglia(std::string_view faccia);
