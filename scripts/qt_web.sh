@@ -8,7 +8,7 @@
 # applied, among them the one that keeps a static program from linking its platform plugin. Only what
 # the program and its tests use is built: Core, Gui, Widgets, Test and the browser's platform plugin, with
 # the image and text libraries Qt bundles, in 10 to 25 minutes on 2 cores. It is built for a small
-# download: optimized for size, without the two faces of its own that Qt's platform plugin would put in
+# download: without the two faces of its own that Qt's platform plugin would put in
 # every page, and without the parts of Qt a page of plain windows, boxes, buttons and text boxes never
 # reaches but links all the same (item views, style sheets, dialogs, main windows, graphics view, rich
 # text editors, settings, MIME database, XML, PDF), which Qt would otherwise pull in through its styles'
@@ -40,6 +40,44 @@ prepara_emscripten() {
     cp "$sistema/cache/sysroot_install.stamp" "$cartella/emcache/"
 }
 
+# disegna_sul_posto TREE: Qt's browser backing store keeps, for each window, a copy of its pixels in the
+# browser (an ImageData, a screenful for a maximized window), fills it at each paint and draws the canvas
+# from it; every window passed leaves its copy to the browser's garbage collector, which lets a run of
+# twenty maximized windows pile up a hundred megabytes. Here the canvas is drawn from the pixels where they
+# are, in the WebAssembly memory, through an ImageData made for each paint: no copy kept, none made.
+disegna_sul_posto() {
+    python3 - "$1/src/plugins/platforms/wasm/qwasmbackingstore.cpp" <<'FINE'
+import re, sys
+percorso = sys.argv[1]
+testo = open(percorso).read()
+aggiorna = """void QWasmBackingStore::updateTexture(QWasmWindow *window)
+{
+    Q_UNUSED(window);
+    m_dirty = QRegion();
+}
+
+"""
+immagine = """emscripten::val QWasmBackingStore::getUpdatedWebImage(QWasmWindow *window)
+{
+    updateTexture(window);
+    if (m_image.isNull())
+        return emscripten::val::undefined();
+    const emscripten::val vista(emscripten::typed_memory_view(size_t(m_image.sizeInBytes()), m_image.constBits()));
+    const emscripten::val pixel = emscripten::val::global("Uint8ClampedArray")
+            .new_(vista["buffer"], vista["byteOffset"], vista["byteLength"]);
+    return emscripten::val::global("ImageData").new_(pixel, m_image.width(), m_image.height());
+}
+
+"""
+testo, n = re.subn(r"void QWasmBackingStore::updateTexture\(.*?(?=void QWasmBackingStore::beginPaint)",
+                   lambda _: aggiorna, testo, flags=re.S)
+testo, m = re.subn(r"emscripten::val QWasmBackingStore::getUpdatedWebImage\(.*?(?=QT_END_NAMESPACE)",
+                   lambda _: immagine, testo, flags=re.S)
+assert n == m == 1, "Qt's backing store for the browser is not as expected"
+open(percorso, "w").write(testo)
+FINE
+}
+
 costruisci() { # costruisci FOLDER
     local destinazione=$1
     local lavoro
@@ -50,6 +88,7 @@ costruisci() { # costruisci FOLDER
     # compressed) that every page then downloads before its first window; a page carries the faces it uses.
     sed -i '/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d' \
         "$albero/src/plugins/platforms/wasm/CMakeLists.txt"
+    disegna_sul_posto "$albero"
     prepara_emscripten "$destinazione"
     eval "$(ambiente_emscripten "$destinazione")"
     echo "qt_web.sh: building Qt $sorgente for the browser in $costruzione (about 25 minutes on 2 cores)" >&2
@@ -62,7 +101,6 @@ costruisci() { # costruisci FOLDER
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
         -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
-        -DFEATURE_optimize_size=ON \
         -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF \
         -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF \
         -DFEATURE_mainwindow=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbar=OFF -DFEATURE_graphicsview=OFF \
@@ -81,7 +119,8 @@ versione=$(dpkg-query -W -f='${Version}' qt6-base-dev) # 6.8.2+dfsg-9+deb13u2
 sorgente=${versione%-*}                                 # 6.8.2+dfsg
 emscripten=$(dpkg-query -W -f='${Version}' emscripten) # 3.1.69+dfsg-3
 # The recipe is the functions that make the build (bash prints them without their comments).
-ricetta=$(declare -f sorgente_qt prepara_emscripten ambiente_emscripten costruisci | sha256sum | cut -c1-12)
+ricetta=$(declare -f sorgente_qt prepara_emscripten ambiente_emscripten disegna_sul_posto costruisci | sha256sum |
+    cut -c1-12)
 qt=$(nella_cache "qt-$versione-wasm-emscripten-$emscripten-$ricetta" costruisci)
 if [ "${1:-}" = --ambiente ]; then
     ambiente_emscripten "$qt"

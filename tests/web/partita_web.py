@@ -415,7 +415,7 @@ def main():
             # What the policy's test provokes on purpose, the browser may log as an error.
             errori = [e for e in p.browser.errori
                       if not (scenario == "politica" and "Content-Security-Policy" in e)
-                      and not (scenario == "facce_mancanti" and ("facce/" in e or "404" in e))]
+                      and not (scenario == "facce_mancanti" and ("facce/" in e or "404" in e or "is not installed" in e))]
             verifica(not errori, f"the page threw: {errori}")
         except Fallimento as e:
             foto = os.path.abspath(f"{scenario}_{motore}_fallito.png")
