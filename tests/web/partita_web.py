@@ -159,8 +159,21 @@ class Partita:
         self.attendi_fine()
 
 
+# Counts the copies of pixels made in the browser from now on (a context's createImageData): each window is
+# drawn from its pixels where the program keeps them, and none is copied into the browser to be kept there.
+CONTA_COPIE = """(() => {
+    const crea = CanvasRenderingContext2D.prototype.createImageData;
+    window.sidrellaCopie = 0;
+    CanvasRenderingContext2D.prototype.createImageData = function (...a) {
+        window.sidrellaCopie++;
+        return crea.apply(this, a);
+    };
+})()"""
+
+
 def giuste(partita, p):
     partita.apri()
+    p.browser.valuta(CONTA_COPIE)
     partita.ai_nomi()
     partita.alla_domanda1()
     f = partita.domande_giuste()
@@ -180,6 +193,8 @@ def giuste(partita, p):
         print(f"result in the accessibility tree: {punti} points: {commento}")
         verifica(punti == "41", f"the tree says {punti} points, not 41")
         verifica(commento == COMMENTO_41, f"not the comment of 41 points in the tree: {commento!r}")
+    copie = p.browser.valuta("window.sidrellaCopie")
+    verifica(copie == 0, f"{copie} copies of a window's pixels were made in the browser")
     partita.fine()
 
 
