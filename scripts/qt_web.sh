@@ -8,11 +8,11 @@
 # applied, among them the one that keeps a static program from linking its platform plugin. Only what
 # the program and its tests use is built: Core, Gui, Widgets, Test and the browser's platform plugin, with
 # the image and text libraries Qt bundles, in 10 to 25 minutes on 2 cores. It is built for a small
-# download: without the two faces of its own that Qt's platform plugin would put in
-# every page, and without the parts of Qt a page of plain windows, boxes, buttons and text boxes never
-# reaches but links all the same (item views, style sheets, dialogs, main windows, graphics view, rich
-# text editors, settings, MIME database, XML, PDF), which Qt would otherwise pull in through its styles'
-# and meta-objects' references.
+# download: without the two faces of its own that Qt's platform plugin would put in every page, and
+# without the parts of Qt a page of plain windows, boxes, buttons and text boxes never reaches but links
+# all the same through its styles' and meta-objects' references (item views, style sheets, dialogs, main
+# windows, graphics view, rich text editors, settings, MIME database, XML, PDF); and its windows are drawn
+# from their pixels in place (disegna_sul_posto).
 # The result is kept in the toolchain cache (scripts/cache.sh), named after Debian's Qt, emscripten and
 # this recipe, with what emscripten needs beside it: the layout of an emscripten SDK that Qt's CMake files
 # look for (emsdk/, over Debian's emscripten) and a writable cache of emscripten's system libraries
@@ -43,7 +43,7 @@ prepara_emscripten() {
 # disegna_sul_posto TREE: Qt's browser backing store keeps, for each window, a copy of its pixels in the
 # browser (an ImageData, a screenful for a maximized window), fills it at each paint and draws the canvas
 # from it; every window passed leaves its copy to the browser's garbage collector, which lets a run of
-# twenty maximized windows pile up a hundred megabytes. Here the canvas is drawn from the pixels where they
+# twenty maximized windows pile up some seventy megabytes. Here the canvas is drawn from the pixels where they
 # are, in the WebAssembly memory, through an ImageData made for each paint: no copy kept, none made.
 disegna_sul_posto() {
     python3 - "$1/src/plugins/platforms/wasm/qwasmbackingstore.cpp" <<'FINE'
