@@ -320,6 +320,19 @@ def facce_tardive(partita, p):
     print("the name entry waited for the faces held back, and the run went on once they came")
 
 
+def facce_appese(partita, p):
+    """Faces the server never sends (their requests left hanging) are given up after a while: the name entry
+    comes up with another face, and the run goes on."""
+    p.sito.trattenute = "facce/"
+    partita.apri()
+    p.tasto("Return")
+    partita.massimizzata(p.attendi_finestra(DATI, 60))
+    partita.alla_domanda1()
+    partita.domande_per_tastiera()
+    partita.fine()
+    print("with the faces' requests left hanging, the name entry came up and the run went on to its end")
+
+
 def facce_mancanti(partita, p):
     """Faces the server cannot give leave their texts to another: the run goes on."""
     p.sito.negate = "facce/"
@@ -419,7 +432,7 @@ def politica(partita, p):
 
 
 SCENARI = {f.__name__: f for f in (giuste, tastiera, box, secondi, riservatezza, ricarica, uscita, senza_wasm,
-                                   politica, compressa, facce_tardive, facce_mancanti)}
+                                   politica, compressa, facce_tardive, facce_mancanti, facce_appese)}
 
 
 def main():
@@ -430,7 +443,7 @@ def main():
             # What the policy's test provokes on purpose, the browser may log as an error.
             errori = [e for e in p.browser.errori
                       if not (scenario == "politica" and "Content-Security-Policy" in e)
-                      and not (scenario == "facce_mancanti" and ("facce/" in e or "404" in e or "is not installed" in e))]
+                      and not (scenario in ("facce_mancanti", "facce_appese") and ("facce/" in e or "404" in e or "is not installed" in e))]
             verifica(not errori, f"the page threw: {errori}")
         except Fallimento as e:
             foto = os.path.abspath(f"{scenario}_{motore}_fallito.png")

@@ -59,6 +59,9 @@ void chiedi_ora() {
         emscripten_fetch_attr_init(&richiesta);
         std::strcpy(richiesta.requestMethod, "GET");
         richiesta.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+        // A request that hangs (a browser keeps one open with no end of its own) would keep the name entry
+        // waiting: given up after a while, as a face that could not be had.
+        richiesta.timeoutMSecs = 20000;
         richiesta.onsuccess = &arrivata;
         richiesta.onerror = &arrivata;
         ++in_arrivo;
