@@ -22,30 +22,18 @@ from partita_web import Partita  # noqa: E402
 GIRI = int(os.environ.get("GIRI", "11"))
 POSTI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build-wasm", "tests", "web", "posti.js")
 
-# Milliseconds from the navigation's start to the first of Qt's windows shown and drawn (two frames on).
+# The first of Qt's windows on screen: `frame`, the moment (milliseconds since the epoch) of the frame that
+# draws it; `dipinta`, milliseconds from the navigation's start to two frames on, when it is drawn.
 PRIMA_FINESTRA = """new Promise(fatto => {
-    const guarda = () => {
-        const radice = document.getElementById('qt-shadow-container')?.shadowRoot;
-        const f = radice && [...radice.querySelectorAll('.qt-window')].find(w => w.style.display !== 'none');
-        if (f) requestAnimationFrame(() => requestAnimationFrame(() => fatto(performance.now())));
-        else requestAnimationFrame(guarda);
-    };
-    guarda();
-})"""
-
-
-# The moment (milliseconds since the epoch) of the frame that draws the first of Qt's windows, once that
-# window is on screen.
-FRAME_DELLA_PRIMA_FINESTRA = """new Promise(fatto => {
     const guarda = () => {
         const radice = document.getElementById('qt-shadow-container')?.shadowRoot;
         const f = radice && [...radice.querySelectorAll('.qt-window')].find(w => w.style.display !== 'none');
         if (!f)
             return requestAnimationFrame(guarda);
         const frame = performance.timeOrigin + performance.now();
-        requestAnimationFrame(() => requestAnimationFrame(() => fatto(frame)));
+        requestAnimationFrame(() => requestAnimationFrame(() => fatto({frame, dipinta: performance.now()})));
     };
-    requestAnimationFrame(guarda);
+    guarda();
 })"""
 
 
@@ -54,7 +42,7 @@ def byte_alla_prima_finestra(cartella, codifiche):
     (what it asks for once that window is up is not part of it)."""
     with Pagina(cartella, codifiche=codifiche) as p:
         p.apri()
-        frame = p.browser.valuta(FRAME_DELLA_PRIMA_FINESTRA)
+        frame = p.browser.valuta(PRIMA_FINESTRA)["frame"]
         return p.sito.trasferiti_prima(frame / 1000)
 
 
@@ -82,7 +70,7 @@ def picco_renderer_kib():
 def avvio_ms(cartella):
     with Pagina(cartella, codifiche=("gzip",)) as p:
         p.apri()
-        return p.browser.valuta(PRIMA_FINESTRA)
+        return p.browser.valuta(PRIMA_FINESTRA)["dipinta"]
 
 
 def fino_alla_domanda1_ms(cartella):
