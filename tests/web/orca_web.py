@@ -261,14 +261,14 @@ def partita(motore, cartella, posti):
                 u.premi("Up")
                 r = RISPOSTA.search(a.attendi(RISPOSTA, dove=f"Up at question {n}"))
                 k = int(r["k"])
+            if n == 7:
+                torna_con_tab(p, u, a)
             if scelta != quante:
                 if r["non"] is None:
                     raise Fallimento(f"question {n}: {r['nome']} said selected before it was chosen")
                 u.premi("space")  # the answer with the focus is chosen: Orca tells of its new state
                 a.attendi(re.compile(r"^selected$", re.M), dove=f"Space at question {n}")
                 atteso += punti if scelta == giuste[n] else -1
-            if n == 7:
-                torna_con_tab(p, u, a)
             for _ in range(8):  # out of the answers to OK, past whatever else takes the focus
                 prima = fuoco(p)
                 u.premi("Tab")
@@ -337,23 +337,39 @@ TASTIERA_NEL_PROGRAMMA = """(() => {
     return document.hasFocus() && applicazione !== null && applicazione.contains(document.activeElement); })()"""
 
 
+# The application has handed the keyboard on to the element that carries the program's keys.
+TASTIERA_CONSEGNATA = """document.hasFocus()
+    && document.activeElement === document.querySelector('#sidrella-applicazione > input')"""
+
+
 def modo(detto):
     """The mode Orca last said it was in ("Focus mode", "Browse mode"), or None."""
     modi = re.findall(r"^(Focus mode|Browse mode)$", detto, re.M)
     return modi[-1] if modi else None
 
 
-def ripreso(nome):
-    """What Orca says as the keyboard comes back to the program from the browser's own parts, where Orca left
-    the page's focus mode: that keys are the program's again, then the control with the focus."""
-    return re.compile(r"^Focus mode$(?:\n.*)*?" + re.escape(nome.strip()), re.M)
+def passa_i_tasti(p, u, a, ora, dove):
+    """Orca passes keys on to the program: Right moves the program's focus to the next answer (in browse
+    mode Orca would keep it and move its own caret instead), which Orca says, and Left brings it back. Orca
+    need not say it changed mode: whether it had left the program's mode on the way depends on how fast the
+    browser's own parts went by. (Not Down: Orca takes a Down that follows its own reading keys' Down for
+    one of them, and turns to browse mode as the focus moves.)"""
+    attendi(f"the program's keyboard handed on to its element after {dove}",
+            lambda: p.browser.valuta(TASTIERA_CONSEGNATA), 30)
+    u.premi("Right")
+    altra = attendi(f"Right after {dove} to move the program's focus (keys passed on to it)",
+                    lambda: ((f := fuoco(p)) != ora and f, f), 30)
+    a.attendi(altra[1].strip(), dove=f"Right after {dove}")
+    u.premi("Left")
+    attendi(f"Left after {dove} to bring the focus back", lambda: (fuoco(p) == ora, fuoco(p)), 30)
+    a.attendi(ora[1].strip(), dove=f"Left after {dove}")
 
 
 def torna_con_tab(p, u, a):
     """Keys that take the browser's focus away from the program: F6, round the browser's own parts and back
     to the page; the screen reader's browse mode (Orca+A), its reading keys, and Orca+A back. Then, where
     the keyboard is not the program's any more, Tab brings it back to the window's control, which Orca
-    says, and keys are the program's again."""
+    says, and keys are the program's again. The focus is on an answer, none of them chosen yet."""
     for via in ("F6", "browse mode"):
         prima = fuoco(p)
         if via == "F6":
@@ -361,13 +377,10 @@ def torna_con_tab(p, u, a):
             attendi("F6 to take the keyboard from the program",
                     lambda: (not p.browser.valuta(TASTIERA_NEL_PROGRAMMA), "the program still has it"), 30)
             # Round the browser's own parts (its address bar, its tabs) until it is back in the page: on the
-            # program (Chromium), or on the document (Firefox). Whether the page lost the keyboard on the
-            # way: Orca then leaves the mode where keys are the program's, and must say it is back in it.
-            lasciata = False
+            # program (Chromium), or on the document (Firefox).
             for _ in range(6):
                 if p.browser.valuta("document.hasFocus()"):
                     break
-                lasciata = True
                 u.premi("F6")
                 attendi("F6 to move the keyboard", lambda: (p.browser.valuta("document.hasFocus()")
                                                              or a.sentito().strip() not in ("", "F6"), a.sentito()), 30)
@@ -384,9 +397,8 @@ def torna_con_tab(p, u, a):
             # same control, and Orca in the mode where keys are the program's again.
             ora = attendi("the control with the focus named again", lambda: fuoco(p) == prima and prima, 30)
             if via == "F6":
-                a.attendi(ripreso(ora[1]) if lasciata else ora[1].strip(), dove="F6 back to the page")
-                if modo(a.d.detto()) != "Focus mode":
-                    raise Fallimento("back from F6, Orca is not passing keys on to the program")
+                a.attendi(ora[1].strip(), dove="F6 back to the page")
+            passa_i_tasti(p, u, a, ora, f"{via} back to the page")
             print(f"{via}: the keyboard is the program's, on {ora}")
         else:
             u.premi("Tab")
@@ -395,7 +407,8 @@ def torna_con_tab(p, u, a):
             ora = attendi("the control with the focus named again", lambda: fuoco(p), 30)
             if ora != prima:
                 raise Fallimento(f"Tab after {via} brought the keyboard back to {ora}, not to {prima}")
-            a.attendi(ripreso(ora[1]) if via == "F6" and lasciata else ora[1].strip(), dove=f"Tab after {via}")
+            a.attendi(ora[1].strip(), dove=f"Tab after {via}")
+            passa_i_tasti(p, u, a, ora, f"Tab after {via}")
             print(f"{via}: the keyboard taken from the program came back with Tab, on {ora}")
 
 
