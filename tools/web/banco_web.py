@@ -16,6 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
+from comune import Fallimento  # noqa: E402
 from pagina import Pagina, attendi  # noqa: E402
 from partita_web import Partita  # noqa: E402
 
@@ -102,10 +103,19 @@ def memoria_pavimento(cartella):
         p.apri()
         # Each window on its own; the floor leaves the page's title alone, so each is told by its element.
         visti = []
-        for _ in range(3):
+        for n in range(3):
             f = attendi("the floor's next window", lambda: ((f := p.finestra_attiva()) is not None
                                                             and f["id"] not in visti and f, f), 30)
             visti.append(f["id"])
+            if n > 0:
+                # A floor drawn other than the program is drawn measures something else: its maximized
+                # windows fill the page as the program's do (they did not, once, where its page refused
+                # the style Qt writes for its frames).
+                p.dipinta()
+                sinistra, alto, destra, basso = f["cornice"]
+                pagina = p.browser.valuta("[innerWidth, innerHeight]")
+                if [sinistra, alto, destra, basso] != [0, 0, *pagina]:
+                    raise Fallimento(f"the floor's window {n} is at {f['cornice']}, not over the page {pagina}")
         p.dipinta()
         return picco_renderer_kib()
 
