@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Talvenor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The two pictures built into the program match their description.
+// The two pictures built into the program match their description, and the windows' icon is drawn from
+// the picture of the right size.
 #include "aiuto.h"
 
 #include "controls/casella_immagine.h"
@@ -124,6 +125,42 @@ private slots:
         qInfo() << "picture pixels drawn" << scala << "screen pixels wide";
         if (scala == 1)
             QCOMPARE(casella->contentsRect().size(), QSize(125, 157));
+    }
+
+    // The windows' icon at the sizes windows and window managers ask for, at the screen's density: the
+    // picture drawn for that size where there is one, never a smaller one scaled up.
+    void icona_data() {
+        QTest::addColumn<int>("lato");
+        QTest::addColumn<qreal>("rapporto");
+        QTest::addColumn<int>("atteso");  // the side, in the screen's pixels
+        QTest::addColumn<int>("disegno"); // the picture it is, or 0 where one is scaled down to it
+        QTest::newRow("16") << 16 << 1.0 << 16 << 16;
+        QTest::newRow("48") << 48 << 1.0 << 48 << 48;
+        QTest::newRow("32 at 2x") << 32 << 2.0 << 64 << 64;
+        QTest::newRow("16 at 1.5x") << 16 << 1.5 << 24 << 24;
+        QTest::newRow("64 at 2x") << 64 << 2.0 << 128 << 128;
+        QTest::newRow("10, the page's title bar") << 10 << 1.0 << 10 << 0;
+        QTest::newRow("20") << 20 << 1.0 << 20 << 0;
+        QTest::newRow("256, bigger than any") << 256 << 1.0 << 128 << 128;
+    }
+
+    void icona() {
+        QFETCH(int, lato);
+        QFETCH(qreal, rapporto);
+        QFETCH(int, atteso);
+        QFETCH(int, disegno);
+        const QIcon icona = QApplication::windowIcon();
+        QCOMPARE(icona.availableSizes().size(), 6);
+        const QPixmap p = icona.pixmap(QSize(lato, lato), rapporto);
+        QCOMPARE(p.size(), QSize(atteso, atteso));
+        if (disegno != 0) {
+            const QImage originale(QStringLiteral(":/icone/org.sidrella.Sidrella-%1.png").arg(disegno));
+            QImage disegnata = p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            disegnata.setDevicePixelRatio(1);
+            QCOMPARE(disegnata, originale.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+        // Greyed where a window draws it disabled.
+        QVERIFY(icona.pixmap(QSize(lato, lato), rapporto, QIcon::Disabled).toImage() != p.toImage());
     }
 };
 

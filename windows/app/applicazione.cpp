@@ -7,16 +7,15 @@
 #include "app/registro_accessibile.h"
 #include "toolkit/caratteri.h"
 #include "toolkit/fotogramma_wayland.h"
+#include "toolkit/icona_a_richiesta.h"
 #include "toolkit/pagina.h"
 #include "toolkit/tasti_tenuti.h"
 #include "toolkit/traduzione_qt.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QPixmap>
 
 void prepara_applicazione(QApplication& app) {
     // Waited for at the end, before the first widget, which turns Qt's screen-reader bridge on. A running
@@ -29,12 +28,9 @@ void prepara_applicazione(QApplication& app) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sidrella.Sidrella"));
     // The program's own icon, in pictures that need no image plugin: the theme's copy may be the SVG alone,
     // which draws nothing where Qt's SVG plugin is not installed (a separate package on Debian 13).
-    // Added as pictures, not as files: Qt 6.8 picks a file added with its size wrongly under a scale factor
-    // (every size of the icon came out at 32 px at scale 2).
-    QIcon icona;
-    for (const int lato : {16, 24, 32, 48, 64, 128})
-        icona.addPixmap(QPixmap(QStringLiteral(":/icone/org.sidrella.Sidrella-%1.png").arg(lato)));
-    QApplication::setWindowIcon(icona);
+    // Each size is read when a window first asks for it.
+    QApplication::setWindowIcon(
+        icona_a_richiesta(QStringLiteral(":/icone/org.sidrella.Sidrella-%1.png"), {16, 24, 32, 48, 64, 128}));
     // Only "Uscita", "Fine" and a frame close end the program; stepping between windows never does.
     app.setQuitOnLastWindowClosed(false);
     nascondi_a_fotogramma_concluso(app);

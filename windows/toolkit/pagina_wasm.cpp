@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QInputMethodQueryEvent>
 #include <QPlatformSurfaceEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <emscripten/val.h>
@@ -66,15 +67,16 @@ void tastiera_su_schermo(QObject* fuoco) {
 } // namespace
 
 void prepara_pagina(QGuiApplication& app) {
-    // Queued: a window is given the focus while Qt is still making it, before it has its title.
-    QObject::connect(
-        &app, &QGuiApplication::focusWindowChanged, &app,
-        [] {
+    // Later: a window is given the focus while Qt is still making it, before it has its title. (Posted
+    // rather than a queued connection, which would have Qt register the signal's QWindow* as a type before
+    // the first window: milliseconds of the page's start-up.)
+    QObject::connect(&app, &QGuiApplication::focusWindowChanged, &app, [&app] {
+        QTimer::singleShot(0, &app, [] {
             if (const QWindow* attiva = QGuiApplication::focusWindow())
                 emscripten::val::global("document").set("title", attiva->title().toStdString());
             // between two windows the title stays until the next one is active
-        },
-        Qt::QueuedConnection);
+        });
+    });
     tastiera_su_schermo(nullptr);
     QObject::connect(&app, &QGuiApplication::focusObjectChanged, &app, &tastiera_su_schermo);
     adatta_alla_pagina(app);
