@@ -297,6 +297,40 @@ class Chromium:
             parametri["clip"] = dict(x=x, y=y, width=larghezza, height=altezza, scale=1)
         return base64.b64decode(self.invia("Page.captureScreenshot", **parametri)["data"])
 
+    def strati(self):
+        """The layers the page is composited from that draw something, as [reasons, element, width, height]
+        (Chromium only): each is pixels the browser keeps for the page."""
+        self.eventi()
+        self.invia("LayerTree.enable")
+        try:
+            # Told of the layers as they change: a change of nothing on screen (an element that needs a layer
+            # of its own, there for a moment) brings the news.
+            self.valuta("""{ const d = document.createElement('div');
+                d.style.cssText = 'position: absolute; width: 1px; height: 1px; will-change: transform';
+                document.body.append(d); requestAnimationFrame(() => requestAnimationFrame(() => d.remove())); }""")
+
+            def ultimi():
+                cambi = [m["params"]["layers"] for m in self.eventi()
+                         if m["method"] == "LayerTree.layerTreeDidChange" and "layers" in m["params"]]
+                self._strati = cambi[-1] if cambi else getattr(self, "_strati", None)
+                senza_prova = self._strati and not any(s.get("drawsContent") and s["width"] == 1 for s in self._strati)
+                return (senza_prova and self._strati), "no news of the layers"
+
+            self._strati = None
+            strati = attendi("the page's layers", ultimi, 20)
+            self.invia("DOM.getDocument", depth=-1, pierce=True)
+            esito = []
+            for s in strati:
+                if not s.get("drawsContent") or s["width"] * s["height"] == 0:
+                    continue
+                perche = self.invia("LayerTree.compositingReasons", layerId=s["layerId"])
+                elemento = (self.invia("DOM.describeNode", backendNodeId=s["backendNodeId"])["node"]["nodeName"]
+                            if s.get("backendNodeId") else None)
+                esito.append([perche.get("compositingReasonIds", []), elemento, s["width"], s["height"]])
+            return esito
+        finally:
+            self.invia("LayerTree.disable")
+
     def preliminare(self, sorgente):
         """Script run in every document the page loads from now on, before the page's own."""
         self.invia("Page.addScriptToEvaluateOnNewDocument", source=sorgente)

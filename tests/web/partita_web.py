@@ -193,6 +193,11 @@ def giuste(partita, p):
         print(f"result in the accessibility tree: {punti} points: {commento}")
         verifica(punti == "41", f"the tree says {punti} points, not 41")
         verifica(commento == COMMENTO_41, f"not the comment of 41 points in the tree: {commento!r}")
+        # The window's pixels are kept once: on its canvas, under nothing else the page draws.
+        strati = p.browser.strati()
+        print(f"the page's layers: {strati}")
+        verifica(sorted(s[0] for s in strati) == [["Canvas"], ["RootScroller", "OverflowScrolling"]],
+                 f"the page is composited from more than the document and the window: {strati}")
     copie = p.browser.valuta("window.sidrellaCopie")
     verifica(copie == 0, f"{copie} copies of a window's pixels were made in the browser")
     partita.fine()
