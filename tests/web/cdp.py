@@ -309,14 +309,13 @@ class Chromium:
                 d.style.cssText = 'position: absolute; width: 1px; height: 1px; will-change: transform';
                 document.body.append(d); requestAnimationFrame(() => requestAnimationFrame(() => d.remove())); }""")
 
-            def ultimi():
-                cambi = [m["params"]["layers"] for m in self.eventi()
-                         if m["method"] == "LayerTree.layerTreeDidChange" and "layers" in m["params"]]
-                self._strati = cambi[-1] if cambi else getattr(self, "_strati", None)
-                senza_prova = self._strati and not any(s.get("drawsContent") and s["width"] == 1 for s in self._strati)
-                return (senza_prova and self._strati), "no news of the layers"
+            arrivati = []
 
-            self._strati = None
+            def ultimi():
+                arrivati.extend(m["params"]["layers"] for m in self.eventi()
+                                if m["method"] == "LayerTree.layerTreeDidChange" and "layers" in m["params"])
+                return (arrivati and arrivati[-1]), "no news of the layers"
+
             strati = attendi("the page's layers", ultimi, 20)
             self.invia("DOM.getDocument", depth=-1, pierce=True)
             esito = []

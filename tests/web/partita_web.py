@@ -338,6 +338,10 @@ def facce_appese(partita, p):
     print("with the faces' requests left hanging, the name entry came up and the run went on to its end")
 
 
+# What the browser logs, as errors, of faces it could not have, and the program's own report of them.
+FACCE_NEGATE = re.compile(r"facce/|404|is not installed")
+
+
 def facce_mancanti(partita, p):
     """Faces the server cannot give leave their texts to another: the run goes on."""
     p.sito.negate = "facce/"
@@ -448,7 +452,7 @@ def main():
             # What the policy's test provokes on purpose, the browser may log as an error.
             errori = [e for e in p.browser.errori
                       if not (scenario == "politica" and "Content-Security-Policy" in e)
-                      and not (scenario in ("facce_mancanti", "facce_appese") and ("facce/" in e or "404" in e or "is not installed" in e))]
+                      and not (scenario in ("facce_mancanti", "facce_appese") and FACCE_NEGATE.search(e))]
             verifica(not errori, f"the page threw: {errori}")
         except Fallimento as e:
             foto = os.path.abspath(f"{scenario}_{motore}_fallito.png")

@@ -112,9 +112,8 @@ def memoria_pavimento(cartella):
                 # windows fill the page as the program's do (they did not, once, where its page refused
                 # the style Qt writes for its frames).
                 p.dipinta()
-                sinistra, alto, destra, basso = f["cornice"]
                 pagina = p.browser.valuta("[innerWidth, innerHeight]")
-                if [sinistra, alto, destra, basso] != [0, 0, *pagina]:
+                if f["cornice"] != [0, 0, *pagina]:
                     raise Fallimento(f"the floor's window {n} is at {f['cornice']}, not over the page {pagina}")
         p.dipinta()
         return picco_renderer_kib()
