@@ -87,7 +87,14 @@ avvia_bus_accessibilita() {
 errore() {
     echo "FAIL: $* (in ${FUNCNAME[*]:1})" >&2
     if [ -n "${pid:-}" ]; then
-        kill -0 "$pid" 2>/dev/null && echo "the program is running" >&2 || echo "the program has ended" >&2
+        if kill -0 "$pid" 2>/dev/null; then
+            echo "the program is running" >&2
+        else
+            # How it ended, where this shell started it ("127" from a subshell, which cannot wait for it).
+            local stato_finale=0
+            wait "$pid" 2>/dev/null || stato_finale=$?
+            echo "the program has ended: wait says $stato_finale" >&2
+        fi
         ps -o pid,stat,wchan:20,args --ppid "$pid" >&2 || true
         [ -z "${SIDRELLA_GDB:-}" ] || gdb -p "$pid" -batch -ex "thread apply all bt" >&2 2>&1
     fi
